@@ -1,0 +1,23 @@
+#include "frame/boot.hpp"
+
+#include <cstdio>
+
+#include "assets/art/art.hpp"
+#include "assets/sound/sound_list.hpp"
+#include "engine/data/paths.hpp"
+#include "testroom/test_room.hpp"
+
+namespace game {
+
+int boot(engine::Runtime& rt) {
+    const auto root = engine::game_data_root();
+    if (!art::load_art(rt.sprites(), rt.backgrounds(), root))
+        std::fprintf(stderr, "the game's art could not be loaded from %s\n", root.c_str());
+    if (!load_sounds(rt.audio(), root))
+        std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
+    return testroom::install(rt);
+}
+
+nlohmann::json globals_json() { return nlohmann::json::object(); }
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "replay/script.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <sstream>
+
+#include "engine/input/keys.hpp"
+
+namespace replay {
+
+int script_key(std::string_view name) {
+    static constexpr std::array<std::string_view, 20> kNamed = {
+        "left", "right", "up", "down", "z", "x", "c", "a", "s", "d",
+        "w", "i", "j", "k", "l", "enter", "escape", "backspace", "space", ""};
+    const bool named = std::find(kNamed.begin(), kNamed.end() - 1, name) != kNamed.end() - 1;
+    bool function_key = false;
+    if (name.size() >= 2 && name[0] == 'f') {
+        int n = 0;
+        auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        function_key = ec == std::errc() && p == name.data() + name.size() && n >= 1 && n <= 12;
+    }
+    if (!named && !function_key) return -1;
+    return engine::key_from_name(name);
+}
+
+std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std::string& error) {
+    std::vector<ScriptEvent> events;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string frame_text, action, key_text, extra;
+        if (!(words >> frame_text)) continue;
+        auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        if (!(words >> action >> key_text) || (words >> extra))
+            return bad("expected FRAME down|up|press KEY");
+        long frame = 0;
+        auto [p, ec] = std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
+        if (ec != std::errc() || p != frame_text.data() + frame_text.size() || frame < 1)
+            return bad("the frame must be a whole number from 1 on");
+        const int key = script_key(key_text);
+        if (key < 0) return bad("unknown key '" + key_text + "'");
+        if (action == "down" || action == "press") events.push_back({frame, key, true});
+        if (action == "up") events.push_back({frame, key, false});
+        if (action == "press") events.push_back({frame + 1, key, false});
+        if (action != "down" && action != "up" && action != "press")
+            return bad("unknown action '" + action + "'");
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return events;
+}
+
+}  // namespace replay

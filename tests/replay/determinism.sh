@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Two replays with the same seed, script and (empty) save area write identical dumps and
+# screenshots; bad arguments exit with status 2.
+set -euo pipefail
+replay=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf '3 down right\n40 up right\n41 press down\n' > "$work/script"
+for run in 1 2; do
+  mkdir "$work/save$run"
+  "$replay" --save-dir "$work/save$run" --seed 5 --frames 60 --script "$work/script" \
+    --shot "30:$work/shot$run.png" --dump "60:$work/dump$run.json" 2>/dev/null
+done
+cmp "$work/shot1.png" "$work/shot2.png"
+cmp "$work/dump1.json" "$work/dump2.json"
+grep -q '"frame": 60' "$work/dump1.json"
+grep -q '"instances"' "$work/dump1.json"
+for args in "--frames" "--frames x" "--shot 0:a.png" "--script $work/none" "--bogus"; do
+  set +e
+  "$replay" $args >/dev/null 2>&1
+  status=$?
+  set -e
+  if [ "$status" -ne 2 ]; then echo "'$args' gave status $status, not 2"; exit 1; fi
+done
+printf '1 dance z\n' > "$work/bad"
+set +e; "$replay" --script "$work/bad" >/dev/null 2>&1; status=$?; set -e
+[ "$status" -eq 2 ] || { echo "a bad script gave status $status"; exit 1; }
+echo "replays are deterministic"
