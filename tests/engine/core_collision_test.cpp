@@ -82,6 +82,7 @@ TEST_F(CollisionTest, QueriesFollowMovesMadeDuringTheFrame) {
     auto& w = rt().create<T_Walker>(0, 0);
     EXPECT_FALSE(rt().place_meeting(w, 0, 0, kind_of<T_Wall>()));
     wall.x = 5;  // moved through a pointer, as a pushed rock is
+    wall.y = 3;
     EXPECT_TRUE(rt().place_meeting(w, 0, 0, kind_of<T_Wall>()));
     EXPECT_FALSE(rt().place_free(w, 0, 0));
     wall.sprite_index = -1;  // no sprite: meets nothing

@@ -40,13 +40,6 @@ public:
 };
 ENGINE_REGISTER(T_Recorder);
 
-std::vector<std::string> without(const std::vector<std::string>& v, const std::string& s) {
-    std::vector<std::string> out;
-    for (const auto& e : v)
-        if (e.find(s) == std::string::npos) out.push_back(e);
-    return out;
-}
-
 class FrameTest : public RuntimeTest {
 protected:
     void SetUp() override {

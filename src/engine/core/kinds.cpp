@@ -11,7 +11,8 @@ KindRegistry& kinds() {
 }
 
 KindId KindRegistry::add(std::string name, KindId parent, int object_number,
-                         std::function<std::unique_ptr<Instance>()> make) {
+                         std::function<std::unique_ptr<Instance>()> make,
+                         std::function<void(KindId)> declare) {
     if (auto it = by_name_.find(name); it != by_name_.end())
         throw std::logic_error("object kind registered twice: " + name);
     KindInfo k;
@@ -20,6 +21,8 @@ KindId KindRegistry::add(std::string name, KindId parent, int object_number,
     k.parent = parent;
     k.object_number = object_number;
     k.make = std::move(make);
+    k.declare = std::move(declare);
+    if (k.declare) declarations_pending_ = true;
     k.lineage.push_back(k.id);
     if (parent != kNoKind) {
         const auto& p = info(parent);
@@ -57,7 +60,20 @@ bool KindRegistry::is_a(KindId kind, KindId ancestor) const {
 
 // The targets a kind reacts to, with its ancestors' targets too. When one other instance matches
 // two targets (a kind and its parent), the more derived target's handler runs first.
+void KindRegistry::run_declarations() {
+    while (declarations_pending_) {
+        declarations_pending_ = false;
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            if (!kinds_[i].declare) continue;
+            auto declare = std::move(kinds_[i].declare);
+            kinds_[i].declare = nullptr;
+            declare(KindId(i));  // may register more kinds
+        }
+    }
+}
+
 const std::vector<KindId>& KindRegistry::collisions_of(KindId id) {
+    run_declarations();
     auto& k = kinds_.at(std::size_t(id));
     if (!k.collisions_resolved) {
         std::vector<KindId> all;

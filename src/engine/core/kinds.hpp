@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,12 +28,16 @@ struct KindInfo {
     std::vector<KindId> declared_collisions;  // kinds this kind's own handler names
     std::vector<KindId> collisions;           // with the ancestors' ones; most derived target first
     bool collisions_resolved = false;
+    // The kind's own `declare`, run the first time collisions are asked for: a kind may name
+    // itself, which it cannot do while its id is still being made.
+    std::function<void(KindId)> declare;
 };
 
 class KindRegistry {
 public:
     KindId add(std::string name, KindId parent, int object_number,
-               std::function<std::unique_ptr<Instance>()> make);
+               std::function<std::unique_ptr<Instance>()> make,
+               std::function<void(KindId)> declare = {});
     void declare_collision(KindId self, KindId target);
 
     const KindInfo& info(KindId id) const { return kinds_.at(std::size_t(id)); }
@@ -45,9 +50,11 @@ public:
     std::size_t size() const { return kinds_.size(); }
 
 private:
-    std::vector<KindInfo> kinds_;
+    std::deque<KindInfo> kinds_;  // deque: references stay valid as kinds register
     std::unordered_map<std::string, KindId> by_name_;
     std::unordered_map<int, KindId> by_number_;
+    bool declarations_pending_ = false;
+    void run_declarations();
 };
 
 KindRegistry& kinds();
@@ -69,13 +76,14 @@ private:
 
 template <class T>
 KindId register_kind(std::string_view name, KindId parent, int number) {
-    KindId id = kinds().add(std::string(name), parent, number,
-                            [] { return std::unique_ptr<Instance>(new T()); });
-    if constexpr (requires(KindDecl& d) { T::declare(d); }) {
-        KindDecl decl(id);
-        T::declare(decl);
-    }
-    return id;
+    std::function<void(KindId)> declare;
+    if constexpr (requires(KindDecl& d) { T::declare(d); })
+        declare = [](KindId self) {
+            KindDecl decl(self);
+            T::declare(decl);
+        };
+    return kinds().add(std::string(name), parent, number,
+                       [] { return std::unique_ptr<Instance>(new T()); }, std::move(declare));
 }
 
 template <class T>

@@ -492,7 +492,7 @@ double Runtime::distance_to_point(const Instance& a, double px, double py) const
 // --- view ----------------------------------------------------------------------------------
 
 void Runtime::update_view() {
-    view_.width = platform_->view_width();
+    view_.width = config_.headless ? config_.view_width : platform_->view_width();
     if (Instance* t = get(view_.follow)) {
         auto follow = [](double& pos, int size, int border_cfg, double speed, double target) {
             const double border = border_cfg < 0 ? size / 2.0 : border_cfg;

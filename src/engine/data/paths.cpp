@@ -1,0 +1,49 @@
+// Data and language look-ups. The executable's own folder comes from /proc/self/exe so that
+// the game finds its data wherever it is started from.
+#include "engine/data/paths.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#ifndef ORVANE_SOURCE_DIR
+#define ORVANE_SOURCE_DIR "."
+#endif
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+fs::path find_data_root(const fs::path& exe_folder, const fs::path& source_tree) {
+    std::error_code ec;
+    if (!exe_folder.empty()) {
+        if (fs::is_directory(exe_folder / "data", ec)) return exe_folder;
+        const fs::path shared = (exe_folder / ".." / "share" / "orvane-embers").lexically_normal();
+        if (fs::is_directory(shared, ec)) return shared;
+    }
+    return source_tree;
+}
+
+fs::path game_data_root() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return find_data_root(ec ? fs::path() : exe.parent_path(), fs::path(ORVANE_SOURCE_DIR));
+}
+
+std::string language_of_locale(std::string_view name) {
+    const auto end = name.find_first_of("_.@");
+    std::string language(name.substr(0, end));
+    for (char& c : language) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (language.empty() || language == "c" || language == "posix") return "en";
+    return language;
+}
+
+std::string system_language() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return language_of_locale(value);
+    }
+    return "en";
+}
+
+}  // namespace engine

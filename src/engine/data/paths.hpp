@@ -1,0 +1,26 @@
+// Where the game's shipped data lives and which language the system asks for.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The folder holding the game's `data/` and `Lang/`: beside the executable when `data/` is
+// there, else `<exe folder>/../share/orvane-embers/` when that exists, else the source tree
+// the program was built from.
+std::filesystem::path game_data_root();
+
+// The same choice for a given executable folder, for tests and tools.
+std::filesystem::path find_data_root(const std::filesystem::path& exe_folder,
+                                     const std::filesystem::path& source_tree);
+
+// The language of the first non-empty of LC_ALL, LC_MESSAGES and LANG: "es_ES.UTF-8" gives
+// "es". "C", "POSIX" and nothing at all give "en".
+std::string system_language();
+
+// The language part of one locale name, by the same rule.
+std::string language_of_locale(std::string_view locale_name);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The arithmetic that fits the view into a window: the view's width from the window's shape,
+// the letterboxed rectangle the picture is scaled into, and the way back from window to view
+// coordinates for the mouse and touch. Pure functions, so they are tested without a window.
+#pragma once
+
+namespace engine {
+
+struct ScreenBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const ScreenBox&) const = default;
+};
+
+struct ViewPoint {
+    double x = 0, y = 0;
+};
+
+// clamp(round_even(view_height × window_w / window_h), view_height, max_view_width); a window
+// without area gives view_height.
+int view_width_for(int window_w, int window_h, int view_height = 480, int max_view_width = 960);
+
+// The largest whole factor that fits, centred, black bars around; when even factor 1 does not
+// fit, the largest size of the view's shape that does. Empty when either side has no area.
+ScreenBox letterbox_for(int window_w, int window_h, int view_w, int view_h);
+
+// A window position (pixels) to view coordinates through the letterbox; outside the picture
+// it gives coordinates outside the view, as the game expects of a mouse in the black bars.
+ViewPoint window_to_view(const ScreenBox& box, int view_w, int view_h, double wx, double wy);
+
+// The largest whole factor, 1..max_factor, at which a view fits the given desktop area; 1 when
+// even that does not fit (the window is then scaled down inside).
+int window_factor_for(int desktop_w, int desktop_h, int view_w, int view_h, int max_factor = 2);
+
+}  // namespace engine

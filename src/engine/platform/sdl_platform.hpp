@@ -1,0 +1,95 @@
+// The SDL2 window backend: one resizable window whose picture is scaled by whole factors and
+// letterboxed, keyboard, mouse, touch and gamepads into Input, and a fixed 60 Hz clock.
+// Alt+Enter toggles full screen inside the backend and never reaches the game as a key (the
+// game keeps every function key, F4 and F11 included, for itself). Mouse events that SDL makes
+// up from touches are dropped: the touch points already report those fingers. Vsync stays off,
+// because on a 60 Hz display it would beat against the game's own clock.
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_render.h>
+#include <SDL_touch.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "engine/platform/display_layout.hpp"
+#include "engine/platform/frame_clock.hpp"
+#include "engine/platform/id_slots.hpp"
+#include "engine/platform/platform.hpp"
+
+namespace engine {
+
+class SdlPlatform final : public Platform {
+  public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool open(const WindowConfig& config) override;
+    void pump(Input& input) override;
+    bool quit_requested() const override { return quit_; }
+    int view_width() const override;
+    void present(const Image& screen) override;
+    int frames_due() override;
+    void set_fullscreen(bool on) override;
+    bool fullscreen() const override;
+    bool read_back(Image& out) override;
+    bool headless() const override { return false; }
+
+    // Windowed size in window units; ignored in full screen.
+    void set_window_size(int w, int h);
+    // Test hooks: the window's whole picture, black bars included, in output pixels, and
+    // where the game's picture lies inside it.
+    bool read_window(Image& out);
+    ScreenBox picture_box() const;
+
+  private:
+    struct Subsystems {
+        Uint32 flags = 0;
+        ~Subsystems();
+    };
+    struct Deleter {
+        void operator()(SDL_Window* w) const;
+        void operator()(SDL_Renderer* r) const;
+        void operator()(SDL_Texture* t) const;
+        void operator()(SDL_GameController* c) const;
+    };
+    using FingerId = std::pair<SDL_TouchID, SDL_FingerID>;
+
+    bool make_window();
+    bool make_renderer();
+    bool ensure_texture(int w, int h);
+    void render();
+    std::pair<int, int> output_size() const;
+    std::pair<int, int> picture_size() const;
+    ViewPoint to_view(double window_x, double window_y) const;
+
+    void on_event(const SDL_Event& e, Input& input);
+    void on_key(const SDL_KeyboardEvent& e, Input& input);
+    void on_mouse(const SDL_Event& e, Input& input);
+    void on_finger(const SDL_TouchFingerEvent& e, Input& input);
+    void on_pad_added(int device_index, Input& input);
+    void on_pad_removed(SDL_JoystickID id, Input& input);
+    void on_pad_event(const SDL_Event& e, Input& input);
+
+    Subsystems subsystems_;  // first member, so SDL shuts down after everything below is gone
+    std::unique_ptr<SDL_Window, Deleter> window_;
+    std::unique_ptr<SDL_Renderer, Deleter> renderer_;
+    std::unique_ptr<SDL_Texture, Deleter> texture_;
+    int texture_w_ = 0, texture_h_ = 0;
+    std::array<std::unique_ptr<SDL_GameController, Deleter>, Input::gamepad_slots> pads_;
+    IdSlots<SDL_JoystickID, Input::gamepad_slots> pad_slots_;
+    IdSlots<FingerId, Input::touch_points> finger_slots_;
+
+    WindowConfig config_;
+    FrameClock clock_;
+    bool clock_started_ = false;
+    bool quit_ = false;
+    mutable int last_view_width_ = WindowConfig{}.max_view_width;
+};
+
+}  // namespace engine

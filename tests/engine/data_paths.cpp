@@ -1,0 +1,86 @@
+// Finding the shipped data folder and the system language.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/data/paths.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::find_data_root;
+using engine::language_of_locale;
+
+TEST(DataPaths, LanguageIsTheLocalesFirstPart) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"es_ES.UTF-8", "es"}, {"en_GB.utf8", "en"}, {"ja_JP.UTF-8", "ja"},
+        {"fr", "fr"},          {"de_DE@euro", "de"}, {"C", "en"},
+        {"POSIX", "en"},       {"C.UTF-8", "en"},    {"", "en"},
+        {"ES_es", "es"},       {".UTF-8", "en"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.language) << c.locale;
+}
+
+class EnvGuard {
+  public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvGuard() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataPaths, SystemLanguageTakesTheFirstSetVariable) {
+    EnvGuard all("LC_ALL"), messages("LC_MESSAGES"), lang("LANG");
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "es_ES.UTF-8", 1);
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(engine::system_language(), "es");
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    EXPECT_EQ(engine::system_language(), "de");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    EXPECT_EQ(engine::system_language(), "fr");
+    ::setenv("LANG", "C", 1);
+    EXPECT_EQ(engine::system_language(), "en");
+    ::unsetenv("LANG");
+    EXPECT_EQ(engine::system_language(), "en");
+}
+
+TEST(DataPaths, DataRootPrefersExeFolderThenShareThenSource) {
+    const fs::path base =
+        fs::temp_directory_path() / ("orvane-data-paths-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    const fs::path bin = base / "prefix" / "bin";
+    const fs::path share = base / "prefix" / "share" / "orvane-embers";
+    const fs::path source = base / "source";
+    fs::create_directories(bin);
+    EXPECT_EQ(find_data_root(bin, source), source);
+    fs::create_directories(share);
+    EXPECT_EQ(find_data_root(bin, source), share);
+    fs::create_directories(bin / "data");
+    EXPECT_EQ(find_data_root(bin, source), bin);
+    EXPECT_EQ(find_data_root(fs::path(), source), source);
+    fs::remove_all(base);
+}
+
+TEST(DataPaths, GameDataRootIsAFolder) {
+    EXPECT_TRUE(fs::is_directory(engine::game_data_root())) << engine::game_data_root();
+}
+
+}  // namespace
