@@ -99,6 +99,27 @@ Pixel sample_bilinear(const Image& src, const Rect& part, double sx, double sy) 
     return pack(chan(r), chan(g), chan(b), std::clamp(int(a + 0.5), 0, 255));
 }
 
+inline void put_plain(Pixel& d, Pixel p) {
+    if (p >= 0xFF000000u) d = p;
+    else if (p >> 24) compose_over(d, p);
+}
+
+// The common case of sprite drawing. Sprites are mostly runs of clear or solid texels, so four at
+// a time are skipped or copied whole, and only mixed groups go pixel by pixel.
+template <int Step>
+void plain_row(Pixel* d, Pixel* const end, const Pixel* row, int i) {
+    for (; end - d >= 4; d += 4, i += 4 * Step) {
+        const Pixel p0 = row[i], p1 = row[i + Step], p2 = row[i + 2 * Step], p3 = row[i + 3 * Step];
+        if (((p0 | p1 | p2 | p3) >> 24) == 0) continue;
+        if ((p0 & p1 & p2 & p3) >= 0xFF000000u) {
+            d[0] = p0, d[1] = p1, d[2] = p2, d[3] = p3;
+            continue;
+        }
+        put_plain(d[0], p0), put_plain(d[1], p1), put_plain(d[2], p2), put_plain(d[3], p3);
+    }
+    for (; d != end; ++d, i += Step) put_plain(*d, row[i]);
+}
+
 // Keeps the part inside the source picture.
 bool clip_part(const Image& src, Rect& part) {
     const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
@@ -147,18 +168,15 @@ void blit(Image& dst, const Image& src, Rect part, int dx, int dy, bool flip_x, 
     const int step = flip_x ? -1 : 1;
     for (int j = j0; j < j1; ++j) {
         const int sy = part.y + (flip_y ? part.h - 1 - j : j);
-        const Pixel* s = &src.pixels[std::size_t(sy) * src.width] + part.x +
-                         (flip_x ? part.w - 1 - k0 : k0);
+        const Pixel* row = &src.pixels[std::size_t(sy) * src.width];
+        int i = part.x + (flip_x ? part.w - 1 - k0 : k0);
         Pixel* d = &dst.pixels[std::size_t(dy + j) * dst.width + dx + k0];
         Pixel* const end = d + (k1 - k0);
         if (plain) {
-            for (; d != end; ++d, s += step) {
-                const Pixel p = *s;
-                if (p >= 0xFF000000u) *d = p;
-                else if (p >> 24) compose_over(*d, p);
-            }
+            if (flip_x) plain_row<-1>(d, end, row, i);
+            else plain_row<1>(d, end, row, i);
         } else {
-            for (; d != end; ++d, s += step) compose(*d, paint_texel(*s, paint), paint.blend);
+            for (; d != end; ++d, i += step) compose(*d, paint_texel(row[i], paint), paint.blend);
         }
     }
 }

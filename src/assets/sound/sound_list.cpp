@@ -1,0 +1,47 @@
+// Loading the sound table into the audio layer. Start-up cost matters: effects are short and
+// rendered here, while each music track keeps its parsed pattern and renders on first play.
+#include "assets/sound/sound_list.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace sound {
+
+std::filesystem::path table_path(const std::filesystem::path& data_root) {
+    return data_root / "data" / "sound" / "sounds.json";
+}
+
+bool read_sound_table(const std::filesystem::path& data_root, std::vector<SoundSpec>& out,
+                      std::string& error) {
+    std::ifstream file(table_path(data_root), std::ios::binary);
+    if (!file) {
+        error = "cannot read " + table_path(data_root).string();
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return parse_sound_table(text.str(), out, error);
+}
+
+void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) {
+    for (const SoundSpec& spec : table) {
+        if (spec.group == engine::SoundGroup::Effects)
+            audio.add_sound(spec.number, spec.name, spec.group, render(spec));
+        else
+            audio.add_sound(spec.number, spec.name, spec.group, [spec] { return render(spec); });
+    }
+}
+
+}  // namespace sound
+
+bool load_sounds(engine::Audio& audio, const std::filesystem::path& data_root) {
+    std::vector<sound::SoundSpec> table;
+    std::string error;
+    if (!sound::read_sound_table(data_root, table, error)) {
+        std::fprintf(stderr, "sounds: %s\n", error.c_str());
+        return false;
+    }
+    sound::register_sounds(audio, table);
+    return true;
+}

@@ -1,0 +1,106 @@
+// Reading the catalogue: garbage never crashes and never loads, a bad record costs only itself.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "assets/art/art.hpp"
+
+namespace {
+
+const char* kGoodRecord =
+    R"({"n": 5, "name": "sp_ok", "w": 8, "h": 8, "frames": 2, "origin": [4, 4], "look": {"kind": "rock"}})";
+const char* kNoBackgrounds = R"({"backgrounds": []})";
+
+std::string table_with(const std::string& record) {
+    return std::string(R"({"palettes": {"p": ["#102030"]}, "sprites": [)") + kGoodRecord + ",\n" + record + "]}";
+}
+
+TEST(ArtCatalogue, GarbageTableGivesFalseAndLoadsNothing) {
+    const char* garbage[] = {"", "not json", "{", "[]", "42", R"({"sprites": 3})",
+                             R"({"palettes": 1, "sprites": []})", "\xff\xfe{\"sprites\":[]}"};
+    for (const char* text : garbage) {
+        engine::SpriteBank sprites;
+        engine::BackgroundBank backgrounds;
+        std::ostringstream log;
+        EXPECT_FALSE(art::load_art_from_text(text, kNoBackgrounds, sprites, backgrounds, log)) << text;
+        EXPECT_TRUE(sprites.all().empty()) << text;
+        EXPECT_FALSE(log.str().empty()) << text;
+    }
+}
+
+TEST(ArtCatalogue, GarbageBackgroundTableGivesFalse) {
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    std::ostringstream log;
+    EXPECT_FALSE(art::load_art_from_text(table_with("{}"), "{\"backgrounds\": {}}", sprites, backgrounds, log));
+}
+
+TEST(ArtCatalogue, RecordWithBadFieldIsSkippedAndTheRestLoads) {
+    const char* bad[] = {
+        R"({"name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",                  // no number
+        R"({"n": -1, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",         // negative
+        R"({"n": 6, "name": "", "w": 8, "h": 8, "look": {"kind": "rock"}})",                // empty name
+        R"({"n": 6, "name": "sp_bad", "w": 0, "h": 8, "look": {"kind": "rock"}})",          // no width
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 99999, "look": {"kind": "rock"}})",      // huge
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "frames": 0, "look": {"kind": "rock"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "frames": "2", "look": {"kind": "rock"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "origin": [1], "look": {"kind": "rock"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "mask": {"box": [5, 5, 1, 1]}, "look": {"kind": "rock"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "mask": {"star": [0, 0, 1, 1]}, "look": {"kind": "rock"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8})",                                     // no look
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "no_such_routine"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "colors": ["red"]}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "palette": "none"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "opt": [1]}})",
+        R"({"n": 5, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",          // number taken
+        R"({"n": 6, "name": "sp_ok", "w": 8, "h": 8, "look": {"kind": "rock"}})",           // name taken
+        R"("just a string")",
+    };
+    for (const char* record : bad) {
+        engine::SpriteBank sprites;
+        engine::BackgroundBank backgrounds;
+        std::ostringstream log;
+        ASSERT_TRUE(art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log)) << record;
+        EXPECT_EQ(sprites.all().size(), 1u) << record;
+        EXPECT_EQ(sprites.number_of("sp_ok"), 5) << record;
+        EXPECT_EQ(sprites.number_of("sp_bad"), -1) << record;
+        EXPECT_NE(log.str().find("skipped"), std::string::npos) << record;
+    }
+}
+
+TEST(ArtCatalogue, GoodRecordKeepsItsFieldsAndPalette) {
+    const std::string record =
+        R"({"n": 7, "name": "sp_hole", "w": 48, "h": 48, "frames": 3, "origin": [24, 24],)"
+        R"( "mask": {"ellipse": [3, 4, 44, 43]}, "look": {"kind": "hole", "palette": "p"}})";
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    std::ostringstream log;
+    ASSERT_TRUE(art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log));
+    const engine::Sprite* s = sprites.get("sp_hole");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->number, 7);
+    EXPECT_EQ(s->frame_count(), 3);
+    EXPECT_EQ(s->xorigin, 24);
+    EXPECT_EQ(s->mask.shape, engine::Mask::Shape::Ellipse);
+    EXPECT_EQ(s->mask.left, 3);
+    EXPECT_EQ(s->mask.bottom, 43);
+    EXPECT_TRUE(log.str().empty()) << log.str();
+}
+
+TEST(ArtCatalogue, ColourTextsParseOrFail) {
+    EXPECT_EQ(art::parse_color("#102030"), engine::rgba(16, 32, 48));
+    EXPECT_EQ(art::parse_color("#10203080"), engine::rgba(16, 32, 48, 128));
+    for (const char* bad : {"", "#", "102030", "#10203", "#1020304", "#10203g", "#1020308000"})
+        EXPECT_FALSE(art::parse_color(bad)) << bad;
+}
+
+TEST(ArtCatalogue, MissingDataFolderGivesFalse) {
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(art::load_art(sprites, backgrounds, "/nonexistent/orvane"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The generator: the same catalogue gives the same pixels, and sprites of one family differ
+// where a player must tell them apart.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "assets/art_fixture.hpp"
+
+namespace {
+
+using art_test::game_art;
+
+std::uint64_t hash_image(const engine::Image& img, std::uint64_t h = 1469598103934665603ull) {
+    for (engine::Pixel p : img.pixels) h = (h ^ p) * 1099511628211ull;
+    return h ^ std::uint64_t(img.width) << 32 ^ std::uint64_t(img.height);
+}
+
+std::uint64_t hash_all(const engine::SpriteBank& sprites, const engine::BackgroundBank& bgs) {
+    std::uint64_t h = 0;
+    for (const auto& [n, s] : sprites.all())
+        for (const auto& f : s->frames) h = hash_image(f, h + std::uint64_t(n));
+    for (const auto& [n, item] : bgs.all()) h = hash_image(item.second, h + std::uint64_t(n));
+    return h;
+}
+
+int opaque_pixels(const engine::Image& img) {
+    int n = 0;
+    for (engine::Pixel p : img.pixels) n += engine::pixel_a(p) > 0;
+    return n;
+}
+
+TEST(ArtGenerator, SameCatalogueGivesTheSamePixels) {
+    ASSERT_TRUE(game_art().ok);
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    ASSERT_TRUE(art::load_art(sprites, backgrounds, ORVANE_SOURCE_DIR));
+    EXPECT_EQ(hash_all(sprites, backgrounds), hash_all(game_art().sprites, game_art().backgrounds));
+}
+
+TEST(ArtGenerator, EightSuitsWalkInEightDifferentLooks) {
+    const int walking_down[8] = {0, 633, 636, 639, 642, 645, 648, 651};
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b)
+            EXPECT_NE(game_art().sprites.get(walking_down[a])->frames[0].pixels,
+                      game_art().sprites.get(walking_down[b])->frames[0].pixels)
+                << "suits " << a << " and " << b;
+}
+
+TEST(ArtGenerator, FacingsAndWalkingFramesDiffer) {
+    const auto& bank = game_art().sprites;
+    EXPECT_NE(bank.get(0)->frames[1].pixels, bank.get(4)->frames[1].pixels);  // down, up
+    EXPECT_NE(bank.get(0)->frames[1].pixels, bank.get(6)->frames[1].pixels);  // down, side
+    EXPECT_NE(bank.get(0)->frames[0].pixels, bank.get(0)->frames[1].pixels);  // step, stand
+    EXPECT_NE(bank.get(0)->frames[2].pixels, bank.get(0)->frames[0].pixels);  // the other step
+    EXPECT_NE(bank.get(4)->frames[0].pixels, bank.get(761)->frames[0].pixels);  // suit 5 in Hate's world
+}
+
+TEST(ArtGenerator, StatesOfAFixtureLookDifferent) {
+    const auto& bank = game_art().sprites;
+    for (const char* name : {"sp_cofre", "sp_interruptor", "sp_interruptor_viento", "sp_hud_orbe"}) {
+        const engine::Sprite* s = bank.get(std::string(name));
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_NE(s->frames[0].pixels, s->frames[1].pixels) << name;
+    }
+    const engine::Sprite* orbs = bank.get(std::string("sp_hud_orbes"));
+    for (int a = 0; a < orbs->frame_count(); ++a)
+        for (int b = a + 1; b < orbs->frame_count(); ++b)
+            EXPECT_NE(orbs->frames[a].pixels, orbs->frames[b].pixels) << a << " " << b;
+}
+
+TEST(ArtGenerator, EveryVisibleSpriteDrawsSomething) {
+    for (const auto& [n, s] : game_art().sprites.all())
+        for (int f = 0; f < s->frame_count(); ++f)
+            EXPECT_GT(opaque_pixels(s->frames[f]), 0) << s->name << " frame " << f;
+    for (const auto& [n, item] : game_art().backgrounds.all())
+        EXPECT_EQ(opaque_pixels(item.second), item.second.width * item.second.height) << item.first;
+}
+
+}  // namespace
