@@ -92,7 +92,7 @@ TEST(SoundTable, EverySoundRendersAudibleWithinItsLengthAndUnclipped) {
     }
 }
 
-TEST(SoundTable, EffectsAreRenderedAtLoadAndMusicOnlyWhenPlayed) {
+TEST(SoundTable, LoadedSoundsPlayThroughTheAudioLayer) {
     auto audio = engine::Audio::make_headless();
     ASSERT_TRUE(load_sounds(*audio, kRoot));
     audio->clear_log();
@@ -132,7 +132,7 @@ TEST_P(BadTable, IsRefusedWithAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadTable,
+    SoundTable, BadTable,
     ::testing::Values(
         "", "not json at all {", "[1, 2, 3]", "{\"sounds\": 5}", "{\"sounds\": [7]}",
         "{\"sounds\": [{\"number\": 1, \"name\": \"S\", \"group\": \"effect\"}]}",

@@ -127,17 +127,23 @@ void Painter::ball(double cx, double cy, double rx, double ry, Pixel base) {
 
 void Painter::slab(const Points& pts, Pixel base) {
     if (pts.empty()) return;
-    double x0 = pts[0].first, x1 = x0;
-    for (const auto& p : pts) x0 = std::min(x0, p.first), x1 = std::max(x1, p.first);
-    Image layer(img_.width, img_.height, 0);
-    Painter(layer).polygon(pts, base);
+    double x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
+    for (const auto& p : pts) {
+        x0 = std::min(x0, p.first), x1 = std::max(x1, p.first);
+        y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+    }
+    // The shape is filled on a scratch layer the size of its box, then shaded by column.
+    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    Image layer(int(std::ceil(x1)) - left + 2, int(std::ceil(y1)) - top + 2, 0);
+    Points local;
+    for (const auto& p : pts) local.push_back({p.first - left, p.second - top});
+    Painter(layer).polygon(local, base);
     const double w = std::max(x1 - x0, 1.0);
     for (int y = 0; y < layer.height; ++y)
         for (int x = 0; x < layer.width; ++x) {
-            const Pixel p = layer.at(x, y);
-            if (!p) continue;
-            const double t = (x + 0.5 - x0) / w;
-            img_.at(x, y) = t < 0.25 ? shade(base, 1.25) : t > 0.7 ? shade(base, 0.75) : base;
+            if (!layer.at(x, y)) continue;
+            const double t = (x + left + 0.5 - x0) / w;
+            img_.set(x + left, y + top, t < 0.25 ? shade(base, 1.25) : t > 0.7 ? shade(base, 0.75) : base);
         }
 }
 

@@ -42,7 +42,7 @@ const char* glyph(char c) {
     switch (c) {
         case 'A': return " ### #   ##   #######   ##   ##   #";
         case 'B': return "#### #   ##### #   ##   ##   ##### ";
-        case 'E': return "######    ####  #    #    #    #####";
+        case 'E': return "######    #    #### #    #    #####";
         case 'I': return "#####  #    #    #    #    #  #####";
         case 'L': return "#    #    #    #    #    #    #####";
         case 'M': return "#   ### ### # ##   ##   ##   ##   #";
@@ -52,7 +52,7 @@ const char* glyph(char c) {
         case 'R': return "#### #   ##   ##### # #  #  # #   #";
         case 'S': return " #####    #     ###     #    ##### ";
         case 'V': return "#   ##   ##   ##   # # #  # #   #  ";
-        case 'X': return "#   # # #   #   # #  # # #   ##   #";
+        case 'X': return "#   ##   # # #   #   # # #   ##   #";
         default: return "###################################";
     }
 }

@@ -19,28 +19,35 @@ inline Pixel pack(int r, int g, int b, int a) {
     return (Pixel(a) << 24) | (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
 }
 
-void compose_over(Pixel& dst, Pixel src) {
-    const int sa = pixel_a(src);
-    if (sa == 0) return;
-    const int da = pixel_a(dst);
-    if (sa == 255 || da == 0) {
-        dst = src;
-        return;
-    }
-    if (da == 255) {
-        const int k = 255 - sa;
-        auto mix = [&](int s, int d) { return (s * sa + d * k + 127) / 255; };
-        dst = pack(mix(pixel_r(src), pixel_r(dst)), mix(pixel_g(src), pixel_g(dst)),
-                   mix(pixel_b(src), pixel_b(dst)), 255);
-        return;
-    }
-    // Both partly transparent (drawing into a surface): straight-alpha "over".
+// Source over an opaque pixel, red and blue worked side by side in one word; each channel is
+// rounded as c * 255 / 255 would be, exactly.
+inline void over_opaque(Pixel& dst, Pixel src, Pixel sa) {
+    const Pixel k = 255 - sa;
+    Pixel rb = (src & 0xFF00FFu) * sa + (dst & 0xFF00FFu) * k + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    Pixel g = ((src >> 8) & 255u) * sa + ((dst >> 8) & 255u) * k + 128u;
+    g = (g + (g >> 8)) >> 8;
+    dst = 0xFF000000u | rb | (g << 8);
+}
+
+// Both partly transparent (drawing into a surface): straight-alpha "over".
+void over_translucent(Pixel& dst, Pixel src) {
+    const int sa = pixel_a(src), da = pixel_a(dst);
     const int ws = sa * 255;
     const int wd = da * (255 - sa);
     const int total = ws + wd;
     auto mix = [&](int s, int d) { return (s * ws + d * wd + total / 2) / total; };
     dst = pack(mix(pixel_r(src), pixel_r(dst)), mix(pixel_g(src), pixel_g(dst)),
                mix(pixel_b(src), pixel_b(dst)), (total + 127) / 255);
+}
+
+inline void compose_over(Pixel& dst, Pixel src) {
+    const Pixel sa = src >> 24;
+    if (sa == 0) return;
+    const Pixel da = dst >> 24;
+    if (sa == 255 || da == 0) dst = src;
+    else if (da == 255) over_opaque(dst, src, sa);
+    else over_translucent(dst, src);
 }
 
 void compose_add(Pixel& dst, Pixel src) {
