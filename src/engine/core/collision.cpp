@@ -147,6 +147,7 @@ void CollisionGrid::place(Instance& inst, const Box& box) {
     inst.by1_ = box.y1;
     inst.bx2_ = box.x2;
     inst.by2_ = box.y2;
+    inst.ellipse_ = box.shape == Mask::Shape::Ellipse;
     int cx1, cy1, cx2, cy2;
     cells_of(box, cx1, cy1, cx2, cy2);
     if (inst.in_grid_ && cx1 == inst.cx1_ && cy1 == inst.cy1_ && cx2 == inst.cx2_ &&

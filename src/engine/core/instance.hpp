@@ -142,6 +142,7 @@ private:
     bool in_grid_ = false;
     std::uint32_t query_stamp_ = 0;
     double bx1_ = 0, by1_ = 0, bx2_ = 0, by2_ = 0;  // box as last entered in the grid
+    bool ellipse_ = false;
     int cx1_ = 0, cy1_ = 0, cx2_ = -1, cy2_ = -1;   // grid cells it occupies
     std::uint32_t fired_alarms_ = 0;
     // Last speed/direction and hspeed/vspeed seen by the motion phase, to tell which pair the

@@ -389,6 +389,17 @@ void Runtime::refresh_grid() {
     moved_.clear();
 }
 
+Box Runtime::grid_box(const Instance& i) {
+    Box b;
+    b.x1 = i.bx1_;
+    b.y1 = i.by1_;
+    b.x2 = i.bx2_;
+    b.y2 = i.by2_;
+    b.shape = i.ellipse_ ? Mask::Shape::Ellipse : Mask::Shape::Box;
+    b.valid = true;
+    return b;
+}
+
 template <class Pred>
 Instance* Runtime::first_matching(const Box& area, KindId kind, const Instance* exclude,
                                   Pred&& pred) {
@@ -424,19 +435,19 @@ bool Runtime::place_meeting(const Instance& self, double x, double y, KindId kin
 
 Instance* Runtime::instance_place(const Instance& self, double x, double y, KindId kind) {
     const Box me = box_at(self, x, y);
-    return first_matching(me, kind, &self, [&](Instance& o) { return boxes_meet(me, box_of(o)); });
+    return first_matching(me, kind, &self, [&](Instance& o) { return boxes_meet(me, grid_box(o)); });
 }
 
 std::vector<Instance*> Runtime::instances_place(const Instance& self, double x, double y,
                                                 KindId kind) {
     const Box me = box_at(self, x, y);
-    return all_matching(me, kind, &self, [&](Instance& o) { return boxes_meet(me, box_of(o)); });
+    return all_matching(me, kind, &self, [&](Instance& o) { return boxes_meet(me, grid_box(o)); });
 }
 
 bool Runtime::place_free(const Instance& self, double x, double y) {
     const Box me = box_at(self, x, y);
     return !first_matching(me, kNoKind, &self,
-                           [&](Instance& o) { return o.solid && boxes_meet(me, box_of(o)); });
+                           [&](Instance& o) { return o.solid && boxes_meet(me, grid_box(o)); });
 }
 
 Instance* Runtime::instance_position(double px, double py, KindId kind) {
@@ -446,7 +457,7 @@ Instance* Runtime::instance_position(double px, double py, KindId kind) {
 Instance* Runtime::collision_point(double px, double py, KindId kind, const Instance* exclude) {
     const Box area = rect_box(px, py, px, py);
     return first_matching(area, kind, exclude,
-                          [&](Instance& o) { return box_has_point(box_of(o), px, py); });
+                          [&](Instance& o) { return box_has_point(grid_box(o), px, py); });
 }
 
 Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y2, KindId kind,
@@ -455,7 +466,7 @@ Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y
     const Box area = rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
                               std::max(y1, y2) + 1);
     return first_matching(area, kind, exclude,
-                          [&](Instance& o) { return boxes_meet(area, box_of(o)); });
+                          [&](Instance& o) { return boxes_meet(area, grid_box(o)); });
 }
 
 std::vector<Instance*> Runtime::instances_in_rectangle(double x1, double y1, double x2, double y2,
@@ -463,7 +474,7 @@ std::vector<Instance*> Runtime::instances_in_rectangle(double x1, double y1, dou
     const Box area = rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
                               std::max(y1, y2) + 1);
     return all_matching(area, kind, exclude,
-                        [&](Instance& o) { return boxes_meet(area, box_of(o)); });
+                        [&](Instance& o) { return boxes_meet(area, grid_box(o)); });
 }
 
 Instance* Runtime::collision_line(double x1, double y1, double x2, double y2, KindId kind,
@@ -473,7 +484,7 @@ Instance* Runtime::collision_line(double x1, double y1, double x2, double y2, Ki
     grown.x2 += 1;
     grown.y2 += 1;
     return first_matching(grown, kind, exclude, [&](Instance& o) {
-        return box_meets_line(box_of(o), x1, y1, x2, y2);
+        return box_meets_line(grid_box(o), x1, y1, x2, y2);
     });
 }
 
@@ -576,8 +587,8 @@ void Runtime::phase_collisions() {
         const auto& targets = kinds().collisions_of(self.kind_);
         if (targets.empty()) return;
         refresh_grid();
-        const Box me = box_of(self);
-        if (!me.valid) return;
+        if (!self.in_grid_) return;  // no mask
+        const Box me = grid_box(self);
         hits.clear();
         grid_.visit(me, [&](Instance& o) {
             if (&o != &self && o.alive_ && o.active_) hits.push_back(&o);
@@ -590,7 +601,9 @@ void Runtime::phase_collisions() {
                 if (!other->alive_ || !other->active_) break;
                 if (!other->is(t)) continue;
                 // Positions may have changed in an earlier handler of this phase.
-                if (!boxes_meet(box_of(self), box_of(*other))) break;
+                refresh_grid();
+                if (!self.in_grid_ || !other->in_grid_ || !boxes_meet(grid_box(self), grid_box(*other)))
+                    break;
                 self.on_collision(t, *other);
             }
         }

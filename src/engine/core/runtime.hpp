@@ -216,6 +216,8 @@ private:
     template <class F>
     void each_active(F&& fn);
     void refresh_grid();
+    // The box an instance has in the grid; current for every instance after refresh_grid().
+    static Box grid_box(const Instance& i);
     void enter_room(int number);
     void leave_room();
     void change_room_if_asked();

@@ -56,7 +56,7 @@ void Canvas::clear(Pixel c) {
 
 void Canvas::draw_picture(const Image& img, raster::Rect part, double x, double y, double ox,
                           double oy, double xscale, double yscale, double angle, Pixel blend,
-                          double alpha) {
+                          double alpha, const raster::Runs* runs) {
     if (img.empty()) return;
     Image& dst = target();
     const raster::Transform t{view_x(x), view_y(y), ox, oy, xscale, yscale, angle};
@@ -65,7 +65,7 @@ void Canvas::draw_picture(const Image& img, raster::Rect part, double x, double 
         const Image copy = img;  // a surface drawn onto itself reads its old pixels
         raster::draw(dst, copy, part, t, paint, smooth_);
     } else {
-        raster::draw(dst, img, part, t, paint, smooth_);
+        raster::draw(dst, img, part, t, paint, smooth_, runs);
     }
 }
 
@@ -88,8 +88,10 @@ void Canvas::draw_sprite_ext(int sprite, double subimg, double x, double y, doub
     const Sprite* s = nullptr;
     const Image* frame = sprite_frame(sprite, subimg, &s);
     if (!frame) return;
+    const std::size_t index = std::size_t(frame - s->frames.data());
+    const raster::Runs* runs = index < s->runs.size() ? &s->runs[index] : nullptr;
     draw_picture(*frame, whole(*frame), x, y, s->xorigin, s->yorigin, xscale, yscale, angle,
-                 blend, alpha);
+                 blend, alpha, runs);
 }
 
 void Canvas::draw_sprite_part(int sprite, double subimg, int left, int top, int w, int h,

@@ -136,7 +136,7 @@ private:
     const Image* sprite_frame(int sprite, double subimg, const Sprite** out = nullptr) const;
     void draw_picture(const Image& img, raster::Rect part, double x, double y, double ox,
                       double oy, double xscale, double yscale, double angle, Pixel blend,
-                      double alpha);
+                      double alpha, const raster::Runs* runs = nullptr);
     void fill_rows(int y0, int y1, int x0, int x1);
     void plot(int x, int y);
     void fill_polygon(const double* xs, const double* ys, int n);

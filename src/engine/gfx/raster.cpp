@@ -106,6 +106,8 @@ Pixel sample_bilinear(const Image& src, const Rect& part, double sx, double sy) 
     return pack(chan(r), chan(g), chan(b), std::clamp(int(a + 0.5), 0, 255));
 }
 
+constexpr int prefetch_rows = 4;
+
 inline void put_plain(Pixel& d, Pixel p) {
     if (p >= 0xFF000000u) d = p;
     else if (p >> 24) compose_over(d, p);
@@ -179,6 +181,13 @@ void blit(Image& dst, const Image& src, Rect part, int dx, int dy, bool flip_x, 
         int i = part.x + (flip_x ? part.w - 1 - k0 : k0);
         Pixel* d = &dst.pixels[std::size_t(dy + j) * dst.width + dx + k0];
         Pixel* const end = d + (k1 - k0);
+        // Target rows are a screen-width apart, too far for the hardware to guess: ask for the
+        // rows ahead while this one is drawn.
+        if (j + prefetch_rows < j1) {
+            Pixel* ahead = d + std::ptrdiff_t(prefetch_rows) * dst.width;
+            for (int c = 0; c < k1 - k0; c += 16) __builtin_prefetch(ahead + c, 1);
+            __builtin_prefetch(ahead + (k1 - k0 - 1), 1);
+        }
         if (plain) {
             if (flip_x) plain_row<-1>(d, end, row, i);
             else plain_row<1>(d, end, row, i);
@@ -237,8 +246,58 @@ void blit_transformed(Image& dst, const Image& src, Rect part, const Transform& 
     }
 }
 
+Runs find_runs(const Image& img) {
+    Runs out;
+    out.width = img.width;
+    out.height = img.height;
+    out.row_start.reserve(std::size_t(std::max(0, img.height)) + 1);
+    for (int y = 0; y < img.height; ++y) {
+        out.row_start.push_back(int(out.runs.size()));
+        for (int x = 0; x < img.width;) {
+            const int a = pixel_a(img.at(x, y));
+            int end = x + 1;
+            auto same = [&](int e) {
+                const int b = pixel_a(img.at(e, y));
+                return a == 0 ? b == 0 : a == 255 ? b == 255 : b > 0 && b < 255;
+            };
+            while (end < img.width && same(end)) ++end;
+            if (a != 0) out.runs.push_back({x, end - x, a == 255});
+            x = end;
+        }
+    }
+    out.row_start.push_back(int(out.runs.size()));
+    return out;
+}
+
+void blit_runs(Image& dst, const Image& src, const Runs& runs, int dx, int dy, bool flip_x,
+               bool flip_y) {
+    const int w = src.width, h = src.height;
+    const int k0 = std::max(0, -dx), k1 = std::min(w, dst.width - dx);
+    const int j0 = std::max(0, -dy), j1 = std::min(h, dst.height - dy);
+    if (k1 <= k0 || j1 <= j0) return;
+    for (int j = j0; j < j1; ++j) {
+        const int sy = flip_y ? h - 1 - j : j;
+        const Pixel* srow = &src.pixels[std::size_t(sy) * w];
+        Pixel* drow = &dst.pixels[std::size_t(dy + j) * dst.width + dx];
+        for (int r = runs.row_start[std::size_t(sy)]; r < runs.row_start[std::size_t(sy) + 1]; ++r) {
+            const Runs::Run& run = runs.runs[std::size_t(r)];
+            // Target columns, counted from the picture's left edge on the target.
+            const int c0 = flip_x ? w - run.start - run.length : run.start;
+            const int a = std::max(c0, k0), b = std::min(c0 + run.length, k1);
+            if (a >= b) continue;
+            if (!flip_x && run.solid) {
+                std::copy(srow + a, srow + b, drow + a);
+            } else if (run.solid) {
+                for (int c = a; c < b; ++c) drow[c] = srow[w - 1 - c];
+            } else {
+                for (int c = a; c < b; ++c) compose_over(drow[c], srow[flip_x ? w - 1 - c : c]);
+            }
+        }
+    }
+}
+
 void draw(Image& dst, const Image& src, Rect part, const Transform& t, const Paint& paint,
-          bool smooth) {
+          bool smooth, const Runs* runs) {
     const bool unit = (t.xscale == 1 || t.xscale == -1) && (t.yscale == 1 || t.yscale == -1);
     const bool upright = std::fmod(t.angle, 360.0) == 0;
     if (unit && upright && is_whole(t.x) && is_whole(t.y) && is_whole(t.ox) && is_whole(t.oy) &&
@@ -247,7 +306,11 @@ void draw(Image& dst, const Image& src, Rect part, const Transform& t, const Pai
         const bool fx = t.xscale < 0, fy = t.yscale < 0;
         const int dx = int(fx ? t.x + t.ox - part.w : t.x - t.ox);
         const int dy = int(fy ? t.y + t.oy - part.h : t.y - t.oy);
-        blit(dst, src, part, dx, dy, fx, fy, paint);
+        const bool whole = part.x == 0 && part.y == 0 && part.w == src.width && part.h == src.height;
+        if (runs && whole && paint.plain() && runs->fits(src))
+            blit_runs(dst, src, *runs, dx, dy, fx, fy);
+        else
+            blit(dst, src, part, dx, dy, fx, fy, paint);
         return;
     }
     blit_transformed(dst, src, part, t, paint, smooth);

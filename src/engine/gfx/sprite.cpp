@@ -14,6 +14,8 @@ const Sprite& SpriteBank::add(Sprite sprite) {
             f = std::move(fixed);
         }
     }
+    sprite.runs.clear();
+    for (const auto& f : sprite.frames) sprite.runs.push_back(raster::find_runs(f));
     if (sprite.mask.right < sprite.mask.left || sprite.mask.bottom < sprite.mask.top) {
         sprite.mask.left = 0;
         sprite.mask.top = 0;
@@ -26,10 +28,16 @@ const Sprite& SpriteBank::add(Sprite sprite) {
     if (!sprite.name.empty()) by_name_[sprite.name] = number;
     auto& slot = by_number_[number];
     slot = std::make_unique<Sprite>(std::move(sprite));
+    if (number >= 0 && number < kDenseLimit) {
+        if (std::size_t(number) >= dense_.size()) dense_.resize(std::size_t(number) + 1, nullptr);
+        dense_[std::size_t(number)] = slot.get();
+    }
     return *slot;
 }
 
 const Sprite* SpriteBank::get(int number) const {
+    if (number >= 0 && std::size_t(number) < dense_.size()) return dense_[std::size_t(number)];
+    if (number >= 0 && number < kDenseLimit) return nullptr;
     auto it = by_number_.find(number);
     return it == by_number_.end() ? nullptr : it->second.get();
 }
@@ -49,6 +57,7 @@ int SpriteBank::next_free_number() const {
 }
 
 void SpriteBank::clear() {
+    dense_.clear();
     by_number_.clear();
     by_name_.clear();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gfx/image.hpp"
+#include "engine/gfx/raster.hpp"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ struct Sprite {
     int xorigin = 0, yorigin = 0;
     Mask mask;                  // resolved: never "whole frame" once added to the bank
     std::vector<Image> frames;  // at least one once added to the bank
+    std::vector<raster::Runs> runs;  // one per frame, found by the bank, for fast drawing
 
     int frame_count() const { return int(frames.size()); }
 };
@@ -53,6 +55,9 @@ public:
 private:
     std::map<int, std::unique_ptr<Sprite>> by_number_;
     std::unordered_map<std::string, int> by_name_;
+    // Lookup by number is on every draw and collision test: a flat index for the usual range.
+    static constexpr int kDenseLimit = 1 << 16;
+    std::vector<const Sprite*> dense_;
 };
 
 // Backgrounds and tile sets are numbered pictures too (their own number space).
