@@ -738,3 +738,8 @@ int Runtime::run() {
 }
 
 }  // namespace engine
+
+// Fontconfig keeps its configuration until the process ends; under LeakSanitizer that reads as
+// a leak in every run of every tool, so it is named here once.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
