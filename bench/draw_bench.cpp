@@ -22,8 +22,10 @@ Sprite ring_sprite() {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const int d2 = (x - 16) * (x - 16) + (y - 16) * (y - 16);
-            if (d2 < 15 * 15 && d2 >= 6 * 6) f.at(x, y) = rgba(x * 8, y * 8, 128);
-            else if (d2 < 16 * 16 && d2 >= 15 * 15) f.at(x, y) = rgba(255, 255, 255, 128);
+            if (d2 < 15 * 15 && d2 >= 6 * 6)
+                f.at(x, y) = rgba(x * 8, y * 8, 128);
+            else if (d2 < 16 * 16 && d2 >= 15 * 15)
+                f.at(x, y) = rgba(255, 255, 255, 128);
         }
     s.frames = {f, f};
     return s;
@@ -44,7 +46,8 @@ void DrawSprites(benchmark::State& state) {
         places[i] = {double(rng() % 1000) - 20, double(rng() % 520) - 20, i % 2 ? -1.0 : 1.0};
     for (auto _ : state) {
         canvas.begin_frame(960, 480);
-        for (const auto& p : places) canvas.draw_sprite_ext(0, 0, p.x, p.y, p.xscale, 1, 0, rgba(255, 255, 255), 1);
+        for (const auto& p : places)
+            canvas.draw_sprite_ext(0, 0, p.x, p.y, p.xscale, 1, 0, rgba(255, 255, 255), 1);
         benchmark::DoNotOptimize(canvas.screen().pixels.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -58,13 +61,15 @@ void DrawOutlinedText(benchmark::State& state) {
     Fonts fonts;
     Canvas canvas(sprites, backgrounds, fonts);
     canvas.set_font(2);
-    const int offsets[9][2] = {{2, -1}, {2, 1}, {-2, -1}, {-2, 1}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {0, 0}};
+    const int offsets[9][2] = {{2, -1}, {2, 1},  {-2, -1}, {-2, 1}, {1, 2},
+                               {-1, 2}, {1, -2}, {-1, -2}, {0, 0}};
     for (auto _ : state) {
         canvas.begin_frame(960, 480);
         for (int line = 0; line < 20; ++line)
             for (const auto& o : offsets) {
                 canvas.set_color(o[0] == 0 ? rgba(255, 255, 255) : rgba(0, 0, 0));
-                canvas.draw_text(20 + o[0], 20 + line * 22 + o[1], "Pulsa el bot\xc3\xb3n para continuar: 123/456");
+                canvas.draw_text(20 + o[0], 20 + line * 22 + o[1],
+                                 "Pulsa el bot\xc3\xb3n para continuar: 123/456");
             }
         benchmark::DoNotOptimize(canvas.screen().pixels.data());
     }

@@ -1,3 +1,5 @@
+// The game's start before the first frame: its art, its sounds and every room of the catalogue;
+// the first room is RINIT, where the start-up chain begins.
 #include "frame/boot.hpp"
 
 #include <cstdio>
@@ -5,7 +7,7 @@
 #include "assets/art/art.hpp"
 #include "assets/sound/sound_list.hpp"
 #include "engine/data/paths.hpp"
-#include "testroom/test_room.hpp"
+#include "rooms/room_catalogue.hpp"
 
 namespace game {
 
@@ -15,9 +17,7 @@ int boot(engine::Runtime& rt) {
         std::fprintf(stderr, "the game's art could not be loaded from %s\n", root.c_str());
     if (!load_sounds(rt.audio(), root))
         std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
-    return testroom::install(rt);
+    return install_rooms(rt);
 }
-
-nlohmann::json globals_json() { return nlohmann::json::object(); }
 
 }  // namespace game

@@ -36,7 +36,7 @@ inline int count(const engine::Image& img, engine::Pixel p) {
 }
 
 class CanvasTest : public ::testing::Test {
-protected:
+  protected:
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;
     engine::Fonts fonts{engine::Fonts::Source::BitmapOnly};

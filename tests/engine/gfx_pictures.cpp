@@ -2,6 +2,7 @@
 // sub-images, and how their pixels mix with what is under them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 
@@ -19,7 +20,7 @@ constexpr Pixel C = rgba(0, 0, 255);
 constexpr Pixel D = rgba(255, 255, 0);
 
 class PictureTest : public gfx_test::CanvasTest {
-protected:
+  protected:
     void SetUp() override {
         // Sprite 1: 3x2, origin (1, 1); frame 0 has A top-left and B bottom-right, the rest
         // transparent; frame 1 is all C.
@@ -63,8 +64,15 @@ TEST_F(PictureTest, SubImageIsFlooredAndWrapped) {
         double subimg;
         bool second_frame;
     };
-    for (const Case c : {Case{0, false}, {0.99, false}, {1, true}, {2.5, false}, {3, true},
-                         {-1, true}, {-0.5, true}, {-2, false}, {1e18, false}}) {
+    for (const Case c : {Case{0, false},
+                         {0.99, false},
+                         {1, true},
+                         {2.5, false},
+                         {3, true},
+                         {-1, true},
+                         {-0.5, true},
+                         {-2, false},
+                         {1e18, false}}) {
         canvas.begin_frame(40, 30);
         canvas.draw_sprite(1, c.subimg, 10, 10);
         EXPECT_EQ(screen().at(10, 9), c.second_frame ? C : black) << "subimg " << c.subimg;
@@ -113,6 +121,9 @@ TEST_F(PictureTest, StretchedAndPartIgnoreTheOrigin) {
     canvas.draw_sprite_part(1, 0, 2, 1, 5, 5, 20, 20);  // asks past the frame: clipped to it
     EXPECT_EQ(screen().at(20, 20), B);
     EXPECT_EQ(gfx_test::count(screen(), black), 40 * 30 - 1);
+    canvas.draw_sprite_part(1, 0, 2, 1, INT_MAX, INT_MAX, 30, 20);
+    canvas.draw_sprite_part(1, 0, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 30, 20);
+    EXPECT_EQ(screen().at(30, 20), B);
 }
 
 TEST_F(PictureTest, AlphaMixesWithTheScreen) {
@@ -185,15 +196,18 @@ TEST(RasterDraw, StraightPathMatchesTransformedPath) {
         const unsigned r = rng();
         p = (r % 3 == 0) ? 0 : (r % 3 == 1) ? (r | 0xFF000000u) : ((r & 0xFFFFFFu) | 0x80000000u);
     }
-    const raster::Rect part{1, 1, 5, 4};
-    for (double xs : {1.0, -1.0}) {
-        for (double ys : {1.0, -1.0}) {
-            for (int dx : {-3, 0, 9, 17}) {
-                Image fast(20, 12, D), general(20, 12, D);
-                const raster::Transform t{double(dx), 6, 2, 1, xs, ys, 0};
-                raster::draw(fast, src, part, t, {}, false);
-                raster::blit_transformed(general, src, part, t, {}, false);
-                ASSERT_EQ(fast.pixels, general.pixels) << xs << " " << ys << " " << dx;
+    // The second part reaches past the picture on every side.
+    for (const raster::Rect part : {raster::Rect{1, 1, 5, 4}, raster::Rect{-2, -1, 10, 8}}) {
+        for (double xs : {1.0, -1.0}) {
+            for (double ys : {1.0, -1.0}) {
+                for (int dx : {-3, 0, 9, 17}) {
+                    Image fast(20, 12, D), general(20, 12, D);
+                    const raster::Transform t{double(dx), 6, 2, 1, xs, ys, 0};
+                    raster::draw(fast, src, part, t, {}, false);
+                    raster::blit_transformed(general, src, part, t, {}, false);
+                    ASSERT_EQ(fast.pixels, general.pixels)
+                        << part.x << " " << xs << " " << ys << " " << dx;
+                }
             }
         }
     }
@@ -203,7 +217,8 @@ TEST(RasterDraw, BadTransformsDrawNothingAndDoNotCrash) {
     Image src(4, 4, rgba(1, 2, 3));
     for (const raster::Transform t :
          {raster::Transform{0, 0, 0, 0, 0, 1, 0}, raster::Transform{0, 0, 0, 0, NAN, 1, 0},
-          raster::Transform{INFINITY, 0, 0, 0, 1, 1, 0}, raster::Transform{1e300, -1e300, 0, 0, 1, 1, 0},
+          raster::Transform{INFINITY, 0, 0, 0, 1, 1, 0},
+          raster::Transform{1e300, -1e300, 0, 0, 1, 1, 0},
           raster::Transform{5, 5, 0, 0, 1e12, 1e-12, 33}}) {
         Image dst(16, 16, 0);
         raster::draw(dst, src, {0, 0, 4, 4}, t, {}, true);

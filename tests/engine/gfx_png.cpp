@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class PngTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("orvane_gfx_png_" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
@@ -26,7 +26,8 @@ protected:
 TEST_F(PngTest, RoundTripKeepsEveryPixelAndAlpha) {
     Image img(5, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) img.at(x, y) = rgba(x * 50, y * 100, 255 - x * 40, 60 + x * 40 + y);
+        for (int x = 0; x < 5; ++x)
+            img.at(x, y) = rgba(x * 50, y * 100, 255 - x * 40, 60 + x * 40 + y);
     img.at(0, 0) = 0;
     ASSERT_TRUE(save_png(img, file("a.png")));
     const auto back = load_png(file("a.png"));

@@ -15,7 +15,7 @@ namespace {
 constexpr Pixel red = rgba(255, 0, 0);
 
 class ShapeTest : public gfx_test::CanvasTest {
-protected:
+  protected:
     void SetUp() override {
         canvas.begin_frame(40, 30);
         canvas.set_color(red);

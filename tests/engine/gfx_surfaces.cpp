@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class SurfaceTest : public gfx_test::CanvasTest {
-protected:
+  protected:
     void SetUp() override { canvas.begin_frame(40, 30); }
 };
 

@@ -19,7 +19,7 @@ constexpr int small = 3;
 constexpr int line = 12;
 
 class TextTest : public gfx_test::CanvasTest {
-protected:
+  protected:
     void SetUp() override {
         canvas.begin_frame(200, 100);
         canvas.set_font(small);
@@ -79,7 +79,9 @@ TEST_F(TextTest, WrappingKeepsHashBreaks) {
 TEST_F(TextTest, MeasuredSizeMatchesDrawnInk) {
     for (int font = 0; font < Fonts::builtin_count; ++font) {
         canvas.set_font(font);
-        for (const char* s : {"Hola", "M", "Ejemplo#de dos", "\xc3\x91" "and\xc3\xba"}) {
+        for (const char* s : {"Hola", "M", "Ejemplo#de dos",
+                              "\xc3\x91"
+                              "and\xc3\xba"}) {
             canvas.begin_frame(300, 150);
             canvas.draw_text(10, 10, s);
             const auto box = ink(screen(), black);
@@ -101,8 +103,10 @@ TEST_F(TextTest, AlignmentMovesTheTextAroundItsAnchor) {
         int left, top;
     };
     // "AB" is 12 wide (ink 11) and one line (12) high; its ink starts on the line's third row.
-    for (const Case c : {Case{HAlign::Left, VAlign::Top, 50, 42}, {HAlign::Center, VAlign::Top, 44, 42},
-                         {HAlign::Right, VAlign::Top, 38, 42}, {HAlign::Left, VAlign::Middle, 50, 36},
+    for (const Case c : {Case{HAlign::Left, VAlign::Top, 50, 42},
+                         {HAlign::Center, VAlign::Top, 44, 42},
+                         {HAlign::Right, VAlign::Top, 38, 42},
+                         {HAlign::Left, VAlign::Middle, 50, 36},
                          {HAlign::Left, VAlign::Bottom, 50, 30}}) {
         canvas.begin_frame(200, 100);
         canvas.set_halign(c.h);
@@ -170,7 +174,7 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         {"\xe2\x88\x8e", U"\u220e"},
         {"\xf0\x9f\x99\x82", U"\U0001F642"},
         {"\xc3", U"\uFFFD"},
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},          // overlong
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // overlong
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\x80x", U"\uFFFDx"},
     };
@@ -239,7 +243,7 @@ TEST(Fonts, UnknownHandleDrawsWithTheSmallestBuiltinFont) {
 // The rest needs the system's TrueType font (fonts-dejavu-core); without it they have nothing to
 // check and say so.
 class SystemFonts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (fonts.using_fallback()) GTEST_SKIP() << "no DejaVu Sans Bold on this machine";
     }
@@ -274,7 +278,8 @@ TEST_F(SystemFonts, AddedFontFileGetsTheNextHandleAndAntialiasingCanBeOff) {
     EXPECT_EQ(sharp, Fonts::builtin_count + 1);
     EXPECT_TRUE(fonts.exists(sharp));
     bool partial = false;
-    for (Pixel p : fonts.glyph(smooth, U'O').image.pixels) partial |= pixel_a(p) > 0 && pixel_a(p) < 255;
+    for (Pixel p : fonts.glyph(smooth, U'O').image.pixels)
+        partial |= pixel_a(p) > 0 && pixel_a(p) < 255;
     EXPECT_TRUE(partial);
     for (Pixel p : fonts.glyph(sharp, U'O').image.pixels) {
         ASSERT_TRUE(pixel_a(p) == 0 || pixel_a(p) == 255);

@@ -15,7 +15,7 @@ constexpr int baseline_row = 9;  // the first row below the body
 constexpr int line_height = 12;
 
 struct Glyph {
-    int width = 0;                          // in pixels; the advance is width + 1
+    int width = 0;                                 // in pixels; the advance is width + 1
     std::array<std::uint8_t, cell_height> rows{};  // bit x set: pixel at column x is on
 
     bool on(int x, int y) const { return (rows[std::size_t(y)] >> x) & 1u; }

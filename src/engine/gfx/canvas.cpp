@@ -23,8 +23,10 @@ void Canvas::begin_frame(int width, int height, Pixel clear) {
     width = std::clamp(width, 0, max_surface_side);
     height = std::clamp(height, 0, max_surface_side);
     targets_.clear();
-    if (screen_.width != width || screen_.height != height) screen_ = Image(width, height, clear);
-    else std::fill(screen_.pixels.begin(), screen_.pixels.end(), clear);
+    if (screen_.width != width || screen_.height != height)
+        screen_ = Image(width, height, clear);
+    else
+        std::fill(screen_.pixels.begin(), screen_.pixels.end(), clear);
 }
 
 void Canvas::set_origin(double x, double y) {
@@ -56,7 +58,7 @@ void Canvas::clear(Pixel c) {
 
 void Canvas::draw_picture(const Image& img, raster::Rect part, double x, double y, double ox,
                           double oy, double xscale, double yscale, double angle, Pixel blend,
-                          double alpha, const raster::Runs* runs) {
+                          double alpha) {
     if (img.empty()) return;
     Image& dst = target();
     const raster::Transform t{view_x(x), view_y(y), ox, oy, xscale, yscale, angle};
@@ -65,7 +67,7 @@ void Canvas::draw_picture(const Image& img, raster::Rect part, double x, double 
         const Image copy = img;  // a surface drawn onto itself reads its old pixels
         raster::draw(dst, copy, part, t, paint, smooth_);
     } else {
-        raster::draw(dst, img, part, t, paint, smooth_, runs);
+        raster::draw(dst, img, part, t, paint, smooth_);
     }
 }
 
@@ -88,14 +90,12 @@ void Canvas::draw_sprite_ext(int sprite, double subimg, double x, double y, doub
     const Sprite* s = nullptr;
     const Image* frame = sprite_frame(sprite, subimg, &s);
     if (!frame) return;
-    const std::size_t index = std::size_t(frame - s->frames.data());
-    const raster::Runs* runs = index < s->runs.size() ? &s->runs[index] : nullptr;
-    draw_picture(*frame, whole(*frame), x, y, s->xorigin, s->yorigin, xscale, yscale, angle,
-                 blend, alpha, runs);
+    draw_picture(*frame, whole(*frame), x, y, s->xorigin, s->yorigin, xscale, yscale, angle, blend,
+                 alpha);
 }
 
-void Canvas::draw_sprite_part(int sprite, double subimg, int left, int top, int w, int h,
-                              double x, double y) {
+void Canvas::draw_sprite_part(int sprite, double subimg, int left, int top, int w, int h, double x,
+                              double y) {
     const Image* frame = sprite_frame(sprite, subimg);
     if (!frame || w <= 0 || h <= 0) return;
     draw_picture(*frame, {left, top, w, h}, x, y, 0, 0, 1, 1, 0, white, alpha_);

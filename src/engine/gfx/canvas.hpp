@@ -33,7 +33,7 @@ enum class VAlign { Top, Middle, Bottom };
 class Fonts;
 
 class Canvas {
-public:
+  public:
     Canvas(const SpriteBank& sprites, const BackgroundBank& backgrounds, Fonts& fonts);
 
     void begin_frame(int width, int height, Pixel clear = rgba(0, 0, 0));
@@ -69,8 +69,8 @@ public:
     // Backgrounds by number: top-left at (x, y); part (tiles); tiled over the whole target;
     // stretched.
     void draw_background(int bg, double x, double y);
-    void draw_background_ext(int bg, double x, double y, double xscale, double yscale,
-                             double angle, Pixel blend, double alpha);
+    void draw_background_ext(int bg, double x, double y, double xscale, double yscale, double angle,
+                             Pixel blend, double alpha);
     void draw_background_part(int bg, int left, int top, int w, int h, double x, double y);
     void draw_background_tiled(int bg, double x, double y);
     void draw_background_stretched(int bg, double x, double y, double w, double h);
@@ -113,16 +113,16 @@ public:
     VAlign valign() const { return valign_; }
     void draw_text(double x, double y, std::string_view s);
     void draw_text_ext(double x, double y, std::string_view s, double sep, double width);
-    void draw_text_transformed(double x, double y, std::string_view s, double xscale,
-                               double yscale, double angle);
-    void draw_text_ext_transformed(double x, double y, std::string_view s, double sep,
-                                   double width, double xscale, double yscale, double angle);
+    void draw_text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
+                               double angle);
+    void draw_text_ext_transformed(double x, double y, std::string_view s, double sep, double width,
+                                   double xscale, double yscale, double angle);
     double string_width(std::string_view s) const;
     double string_height(std::string_view s) const;
     double string_width_ext(std::string_view s, double sep, double width) const;
     double string_height_ext(std::string_view s, double sep, double width) const;
 
-private:
+  private:
     struct TextLine {
         std::u32string text;
         int width = 0;
@@ -134,9 +134,8 @@ private:
     double view_y(double y) const;
     Pixel shape_colour() const;
     const Image* sprite_frame(int sprite, double subimg, const Sprite** out = nullptr) const;
-    void draw_picture(const Image& img, raster::Rect part, double x, double y, double ox,
-                      double oy, double xscale, double yscale, double angle, Pixel blend,
-                      double alpha, const raster::Runs* runs = nullptr);
+    void draw_picture(const Image& img, raster::Rect part, double x, double y, double ox, double oy,
+                      double xscale, double yscale, double angle, Pixel blend, double alpha);
     void fill_rows(int y0, int y1, int x0, int x1);
     void plot(int x, int y);
     void fill_polygon(const double* xs, const double* ys, int n);

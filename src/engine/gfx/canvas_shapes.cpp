@@ -89,15 +89,15 @@ void Canvas::draw_roundrect(double x1, double y1, double x2, double y2, bool out
     int t = to_px(view_y(y1)), b = to_px(view_y(y2));
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    const double rad = std::clamp(std::isnan(radius) ? 0.0 : radius, 0.0,
-                                  std::min(r - l, b - t) / 2.0);
+    const double rad =
+        std::clamp(std::isnan(radius) ? 0.0 : radius, 0.0, std::min(r - l, b - t) / 2.0);
     Image& dst = target();
     const Pixel c = shape_colour();
     for (int y = std::max(t, 0); y <= std::min(b, dst.height - 1); ++y) {
         const auto outer = roundrect_row(l, t, r, b, rad, y);
         if (!outer) continue;
-        const auto inner = outline ? roundrect_row(l + 1, t + 1, r - 1, b - 1, rad - 1, y)
-                                   : std::nullopt;
+        const auto inner =
+            outline ? roundrect_row(l + 1, t + 1, r - 1, b - 1, rad - 1, y) : std::nullopt;
         if (!inner) {
             raster::fill_span(dst, y, outer->x0, outer->x1, c, blend_);
             continue;
@@ -113,7 +113,8 @@ void Canvas::draw_circle(double x, double y, double r, bool outline) {
     const double cy = y - (on_surface() ? 0.0 : origin_y_);
     Image& dst = target();
     const Pixel c = shape_colour();
-    const int y0 = std::max(0, to_px(std::ceil(cy - r))), y1 = std::min(dst.height - 1, to_px(std::floor(cy + r)));
+    const int y0 = std::max(0, to_px(std::ceil(cy - r))),
+              y1 = std::min(dst.height - 1, to_px(std::floor(cy + r)));
     for (int row = y0; row <= y1; ++row) {
         const auto outer = circle_row(cx, cy, r, row);
         if (!outer) continue;
@@ -157,8 +158,10 @@ bool Canvas::clip_line(double& x0, double& y0, double& x1, double& y1) {
             continue;
         }
         const double r = q[i] / p[i];
-        if (p[i] < 0) a = std::max(a, r);
-        else b = std::min(b, r);
+        if (p[i] < 0)
+            a = std::max(a, r);
+        else
+            b = std::min(b, r);
     }
     if (a > b) return false;
     if (b < 1) x1 = x0 + b * dx, y1 = y0 + b * dy;
@@ -187,7 +190,8 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
     const double xs[4] = {ax + nx * h, bx + nx * h, bx - nx * h, ax - nx * h};
     const double ys[4] = {ay + ny * h, by + ny * h, by - ny * h, ay - ny * h};
     if (len == 0) {
-        const double sx[4] = {ax - h, ax + h, ax + h, ax - h}, sy[4] = {ay - h, ay - h, ay + h, ay + h};
+        const double sx[4] = {ax - h, ax + h, ax + h, ax - h},
+                     sy[4] = {ay - h, ay - h, ay + h, ay + h};
         fill_polygon(sx, sy, 4);
         return;
     }
@@ -239,13 +243,16 @@ void Canvas::fill_polygon(const double* xs, const double* ys, int n) {
             // Inside: orient * cross(edge, p - start) >= 0, i.e. a * x + b >= 0.
             const double a = -orient * (ys[j] - ys[i]);
             const double b = orient * ((xs[j] - xs[i]) * (y - ys[i]) + (ys[j] - ys[i]) * xs[i]);
-            if (a > 0) lo = std::max(lo, -b / a);
-            else if (a < 0) hi = std::min(hi, -b / a);
-            else if (b < -edge_slack) hi = lo - 1;
+            if (a > 0)
+                lo = std::max(lo, -b / a);
+            else if (a < 0)
+                hi = std::min(hi, -b / a);
+            else if (b < -edge_slack)
+                hi = lo - 1;
         }
         if (hi < lo) continue;
-        raster::fill_span(dst, y, to_px(std::ceil(lo - edge_slack)), to_px(std::floor(hi + edge_slack)),
-                          c, blend_);
+        raster::fill_span(dst, y, to_px(std::ceil(lo - edge_slack)),
+                          to_px(std::floor(hi + edge_slack)), c, blend_);
     }
 }
 

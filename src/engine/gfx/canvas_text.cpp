@@ -31,8 +31,10 @@ std::vector<std::u32string> split_lines(const std::u32string& text) {
 std::vector<std::u32string> split_words(const std::u32string& line) {
     std::vector<std::u32string> words(1);
     for (char32_t c : line) {
-        if (c == U' ') words.emplace_back();
-        else words.back().push_back(c);
+        if (c == U' ')
+            words.emplace_back();
+        else
+            words.back().push_back(c);
     }
     return words;
 }
@@ -106,8 +108,8 @@ void Canvas::text_at(double x, double y, std::string_view s, double sep, double 
             const Glyph& g = fonts_.glyph(font_, c);
             if (!g.image.empty()) {
                 // The whole text turns and scales about its anchor, as one picture would.
-                const raster::Transform t{ax, ay, -double(pen + g.left), -(line_top + g.top),
-                                          xscale, yscale, angle};
+                const raster::Transform t{
+                    ax, ay, -double(pen + g.left), -(line_top + g.top), xscale, yscale, angle};
                 raster::draw(dst, g.image, {0, 0, g.image.width, g.image.height}, t, paint,
                              smooth_);
             }
@@ -116,7 +118,9 @@ void Canvas::text_at(double x, double y, std::string_view s, double sep, double 
     }
 }
 
-void Canvas::draw_text(double x, double y, std::string_view s) { text_at(x, y, s, -1, -1, 1, 1, 0); }
+void Canvas::draw_text(double x, double y, std::string_view s) {
+    text_at(x, y, s, -1, -1, 1, 1, 0);
+}
 
 void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double width) {
     text_at(x, y, s, sep, width, 1, 1, 0);

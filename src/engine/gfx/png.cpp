@@ -19,12 +19,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 }  // namespace
 
 bool save_png(const Image& image, const std::string& path) {
-    if (image.empty() || image.pixels.size() != std::size_t(image.width) * image.height) return false;
+    if (image.empty() || image.pixels.size() != std::size_t(image.width) * image.height)
+        return false;
     // SDL only reads the pixels here; the surface borrows them.
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()),
-                                                    image.width, image.height, 32,
-                                                    image.width * int(sizeof(Pixel)),
-                                                    SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
+        image.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888));
     return s && IMG_SavePNG(s.get(), path.c_str()) == 0;
 }
 

@@ -45,9 +45,12 @@ inline void compose_over(Pixel& dst, Pixel src) {
     const Pixel sa = src >> 24;
     if (sa == 0) return;
     const Pixel da = dst >> 24;
-    if (sa == 255 || da == 0) dst = src;
-    else if (da == 255) over_opaque(dst, src, sa);
-    else over_translucent(dst, src);
+    if (sa == 255 || da == 0)
+        dst = src;
+    else if (da == 255)
+        over_opaque(dst, src, sa);
+    else
+        over_translucent(dst, src);
 }
 
 void compose_add(Pixel& dst, Pixel src) {
@@ -68,10 +71,26 @@ void compose_subtract(Pixel& dst, Pixel src) {
 void sin_cos(double degrees, double& s, double& c) {
     double a = std::fmod(degrees, 360.0);
     if (a < 0) a += 360.0;
-    if (a == 0) { s = 0; c = 1; return; }
-    if (a == 90) { s = 1; c = 0; return; }
-    if (a == 180) { s = 0; c = -1; return; }
-    if (a == 270) { s = -1; c = 0; return; }
+    if (a == 0) {
+        s = 0;
+        c = 1;
+        return;
+    }
+    if (a == 90) {
+        s = 1;
+        c = 0;
+        return;
+    }
+    if (a == 180) {
+        s = 0;
+        c = -1;
+        return;
+    }
+    if (a == 270) {
+        s = -1;
+        c = 0;
+        return;
+    }
     const double r = a * (3.14159265358979323846 / 180.0);
     s = std::sin(r);
     c = std::cos(r);
@@ -109,8 +128,10 @@ Pixel sample_bilinear(const Image& src, const Rect& part, double sx, double sy) 
 constexpr int prefetch_rows = 4;
 
 inline void put_plain(Pixel& d, Pixel p) {
-    if (p >= 0xFF000000u) d = p;
-    else if (p >> 24) compose_over(d, p);
+    if (p >= 0xFF000000u)
+        d = p;
+    else if (p >> 24)
+        compose_over(d, p);
 }
 
 // The common case of sprite drawing. Sprites are mostly runs of clear or solid texels, so four at
@@ -131,10 +152,11 @@ void plain_row(Pixel* d, Pixel* const end, const Pixel* row, int i) {
 
 // Keeps the part inside the source picture.
 bool clip_part(const Image& src, Rect& part) {
-    const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
-    const int x1 = std::min(part.x + part.w, src.width), y1 = std::min(part.y + part.h, src.height);
+    const long long x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+    const long long x1 = std::min<long long>((long long)part.x + part.w, src.width);
+    const long long y1 = std::min<long long>((long long)part.y + part.h, src.height);
     if (x1 <= x0 || y1 <= y0) return false;
-    part = {x0, y0, x1 - x0, y1 - y0};
+    part = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
     return true;
 }
 
@@ -156,9 +178,15 @@ Pixel paint_texel(Pixel texel, const Paint& paint) {
 
 void compose(Pixel& dst, Pixel src, Blend blend) {
     switch (blend) {
-        case Blend::Normal: compose_over(dst, src); break;
-        case Blend::Add: compose_add(dst, src); break;
-        case Blend::Subtract: compose_subtract(dst, src); break;
+        case Blend::Normal:
+            compose_over(dst, src);
+            break;
+        case Blend::Add:
+            compose_add(dst, src);
+            break;
+        case Blend::Subtract:
+            compose_subtract(dst, src);
+            break;
     }
 }
 
@@ -168,8 +196,13 @@ void blit(Image& dst, const Image& src, Rect part, int dx, int dy, bool flip_x, 
     if (!clip_part(src, part)) return;
     // Cropping the source moves the picture on the target by the cropped amount, from the side
     // that the mirroring puts it on.
-    dx += flip_x ? (asked.x + asked.w) - (part.x + part.w) : part.x - asked.x;
-    dy += flip_y ? (asked.y + asked.h) - (part.y + part.h) : part.y - asked.y;
+    const long long cut_x =
+        flip_x ? ((long long)asked.x + asked.w) - (part.x + part.w) : part.x - asked.x;
+    const long long cut_y =
+        flip_y ? ((long long)asked.y + asked.h) - (part.y + part.h) : part.y - asked.y;
+    if (std::abs(dx + cut_x) > 1 << 30 || std::abs(dy + cut_y) > 1 << 30) return;
+    dx += int(cut_x);
+    dy += int(cut_y);
     const int k0 = std::max(0, -dx), k1 = std::min(part.w, dst.width - dx);
     const int j0 = std::max(0, -dy), j1 = std::min(part.h, dst.height - dy);
     if (k1 <= k0 || j1 <= j0) return;
@@ -189,8 +222,10 @@ void blit(Image& dst, const Image& src, Rect part, int dx, int dy, bool flip_x, 
             __builtin_prefetch(ahead + (k1 - k0 - 1), 1);
         }
         if (plain) {
-            if (flip_x) plain_row<-1>(d, end, row, i);
-            else plain_row<1>(d, end, row, i);
+            if (flip_x)
+                plain_row<-1>(d, end, row, i);
+            else
+                plain_row<1>(d, end, row, i);
         } else {
             for (; d != end; ++d, i += step) compose(*d, paint_texel(row[i], paint), paint.blend);
         }
@@ -204,7 +239,7 @@ void blit_transformed(Image& dst, const Image& src, Rect part, const Transform& 
     if (t.xscale == 0 || t.yscale == 0) return;
     const Rect asked = part;
     if (!clip_part(src, part)) return;
-    const double ox = t.ox - (part.x - asked.x), oy = t.oy - (part.y - asked.y);
+    const double ox = t.ox - (double(part.x) - asked.x), oy = t.oy - (double(part.y) - asked.y);
     double sn, cs;
     sin_cos(t.angle, sn, cs);
     // Forward: target = (x, y) + R * S * (source - origin); R turns counter-clockwise on a
@@ -219,8 +254,10 @@ void blit_transformed(Image& dst, const Image& src, Rect part, const Transform& 
         }
     }
     const double pad = smooth ? 1 : 0;
-    const double lo_x = std::max(0.0, std::floor(minx - pad)), hi_x = std::min(double(dst.width), std::ceil(maxx + pad));
-    const double lo_y = std::max(0.0, std::floor(miny - pad)), hi_y = std::min(double(dst.height), std::ceil(maxy + pad));
+    const double lo_x = std::max(0.0, std::floor(minx - pad)),
+                 hi_x = std::min(double(dst.width), std::ceil(maxx + pad));
+    const double lo_y = std::max(0.0, std::floor(miny - pad)),
+                 hi_y = std::min(double(dst.height), std::ceil(maxy + pad));
     if (!(lo_x < hi_x) || !(lo_y < hi_y)) return;
     const int i0 = int(lo_x), i1 = int(hi_x), j0 = int(lo_y), j1 = int(hi_y);
     // Inverse: source = origin + S^-1 * R^-1 * (target - (x, y)).
@@ -246,71 +283,22 @@ void blit_transformed(Image& dst, const Image& src, Rect part, const Transform& 
     }
 }
 
-Runs find_runs(const Image& img) {
-    Runs out;
-    out.width = img.width;
-    out.height = img.height;
-    out.row_start.reserve(std::size_t(std::max(0, img.height)) + 1);
-    for (int y = 0; y < img.height; ++y) {
-        out.row_start.push_back(int(out.runs.size()));
-        for (int x = 0; x < img.width;) {
-            const int a = pixel_a(img.at(x, y));
-            int end = x + 1;
-            auto same = [&](int e) {
-                const int b = pixel_a(img.at(e, y));
-                return a == 0 ? b == 0 : a == 255 ? b == 255 : b > 0 && b < 255;
-            };
-            while (end < img.width && same(end)) ++end;
-            if (a != 0) out.runs.push_back({x, end - x, a == 255});
-            x = end;
-        }
-    }
-    out.row_start.push_back(int(out.runs.size()));
-    return out;
-}
-
-void blit_runs(Image& dst, const Image& src, const Runs& runs, int dx, int dy, bool flip_x,
-               bool flip_y) {
-    const int w = src.width, h = src.height;
-    const int k0 = std::max(0, -dx), k1 = std::min(w, dst.width - dx);
-    const int j0 = std::max(0, -dy), j1 = std::min(h, dst.height - dy);
-    if (k1 <= k0 || j1 <= j0) return;
-    for (int j = j0; j < j1; ++j) {
-        const int sy = flip_y ? h - 1 - j : j;
-        const Pixel* srow = &src.pixels[std::size_t(sy) * w];
-        Pixel* drow = &dst.pixels[std::size_t(dy + j) * dst.width + dx];
-        for (int r = runs.row_start[std::size_t(sy)]; r < runs.row_start[std::size_t(sy) + 1]; ++r) {
-            const Runs::Run& run = runs.runs[std::size_t(r)];
-            // Target columns, counted from the picture's left edge on the target.
-            const int c0 = flip_x ? w - run.start - run.length : run.start;
-            const int a = std::max(c0, k0), b = std::min(c0 + run.length, k1);
-            if (a >= b) continue;
-            if (!flip_x && run.solid) {
-                std::copy(srow + a, srow + b, drow + a);
-            } else if (run.solid) {
-                for (int c = a; c < b; ++c) drow[c] = srow[w - 1 - c];
-            } else {
-                for (int c = a; c < b; ++c) compose_over(drow[c], srow[flip_x ? w - 1 - c : c]);
-            }
-        }
-    }
-}
-
 void draw(Image& dst, const Image& src, Rect part, const Transform& t, const Paint& paint,
-          bool smooth, const Runs* runs) {
+          bool smooth) {
     const bool unit = (t.xscale == 1 || t.xscale == -1) && (t.yscale == 1 || t.yscale == -1);
     const bool upright = std::fmod(t.angle, 360.0) == 0;
     if (unit && upright && is_whole(t.x) && is_whole(t.y) && is_whole(t.ox) && is_whole(t.oy) &&
-        std::abs(t.x) < 1e9 && std::abs(t.y) < 1e9) {
+        std::abs(t.x) < 1e9 && std::abs(t.y) < 1e9 && std::abs(t.ox) < 1e9 &&
+        std::abs(t.oy) < 1e9) {
+        const Rect asked = part;
+        if (!clip_part(src, part)) return;
+        const double ox = t.ox - (double(part.x) - asked.x), oy = t.oy - (double(part.y) - asked.y);
         // A mirrored part keeps its origin on the same pixel edge: it extends to the left of it.
         const bool fx = t.xscale < 0, fy = t.yscale < 0;
-        const int dx = int(fx ? t.x + t.ox - part.w : t.x - t.ox);
-        const int dy = int(fy ? t.y + t.oy - part.h : t.y - t.oy);
-        const bool whole = part.x == 0 && part.y == 0 && part.w == src.width && part.h == src.height;
-        if (runs && whole && paint.plain() && runs->fits(src))
-            blit_runs(dst, src, *runs, dx, dy, fx, fy);
-        else
-            blit(dst, src, part, dx, dy, fx, fy, paint);
+        const double dx = fx ? t.x + ox - part.w : t.x - ox;
+        const double dy = fy ? t.y + oy - part.h : t.y - oy;
+        if (std::abs(dx) > 1 << 30 || std::abs(dy) > 1 << 30) return;
+        blit(dst, src, part, int(dx), int(dy), fx, fy, paint);
         return;
     }
     blit_transformed(dst, src, part, t, paint, smooth);

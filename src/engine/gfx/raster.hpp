@@ -3,8 +3,6 @@
 // The Canvas works out positions and state; everything here is pure pixel work.
 #pragma once
 
-#include <vector>
-
 #include "engine/gfx/image.hpp"
 
 namespace engine {
@@ -43,25 +41,6 @@ struct Transform {
     double angle = 0;
 };
 
-// Where each row of a picture is solid or soft (clear texels lie between the runs). Found once
-// per sprite frame, it lets the straight path skip clear stretches unread and copy solid ones
-// whole.
-struct Runs {
-    struct Run {
-        int start = 0, length = 0;
-        bool solid = false;
-    };
-    std::vector<Run> runs;       // row after row
-    std::vector<int> row_start;  // row y is runs[row_start[y]] up to runs[row_start[y + 1]]
-    int width = 0, height = 0;
-
-    bool fits(const Image& img) const {
-        return img.width == width && img.height == height &&
-               row_start.size() == std::size_t(height) + 1;
-    }
-};
-Runs find_runs(const Image& img);
-
 int alpha_byte(double a);  // 0..1 to 0..255, clamped
 Pixel paint_texel(Pixel texel, const Paint& paint);
 void compose(Pixel& dst, Pixel src, Blend blend);
@@ -71,13 +50,9 @@ void blit(Image& dst, const Image& src, Rect part, int dx, int dy, bool flip_x, 
           const Paint& paint);
 void blit_transformed(Image& dst, const Image& src, Rect part, const Transform& t,
                       const Paint& paint, bool smooth);
-// The whole picture, unscaled and untinted, through its runs.
-void blit_runs(Image& dst, const Image& src, const Runs& runs, int dx, int dy, bool flip_x,
-               bool flip_y);
-// Picks the straight path whenever the transform is only whole-pixel moves and mirrors, and the
-// runs (when given and they fit) for a whole picture drawn plainly.
+// Picks blit() whenever the transform is only whole-pixel moves and mirrors.
 void draw(Image& dst, const Image& src, Rect part, const Transform& t, const Paint& paint,
-          bool smooth, const Runs* runs = nullptr);
+          bool smooth);
 
 // One row of a shape, x0..x1 inclusive, clipped to the target.
 void fill_span(Image& dst, int y, int x0, int x1, Pixel colour, Blend blend);

@@ -14,8 +14,6 @@ const Sprite& SpriteBank::add(Sprite sprite) {
             f = std::move(fixed);
         }
     }
-    sprite.runs.clear();
-    for (const auto& f : sprite.frames) sprite.runs.push_back(raster::find_runs(f));
     if (sprite.mask.right < sprite.mask.left || sprite.mask.bottom < sprite.mask.top) {
         sprite.mask.left = 0;
         sprite.mask.top = 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/gfx/image.hpp"
-#include "engine/gfx/raster.hpp"
 
 namespace engine {
 
@@ -33,7 +32,6 @@ struct Sprite {
     int xorigin = 0, yorigin = 0;
     Mask mask;                  // resolved: never "whole frame" once added to the bank
     std::vector<Image> frames;  // at least one once added to the bank
-    std::vector<raster::Runs> runs;  // one per frame, found by the bank, for fast drawing
 
     int frame_count() const { return int(frames.size()); }
 };

@@ -112,7 +112,9 @@ std::string matched_file(const std::string& pattern) {
 
 // Whole factor that brings the bitmap font's capitals near those of a TrueType font of that
 // pixel size (capitals are about 0.73 em).
-int bitmap_scale_for(int pixel_size) { return std::max(1, int(std::lround(pixel_size * 0.73 / 7))); }
+int bitmap_scale_for(int pixel_size) {
+    return std::max(1, int(std::lround(pixel_size * 0.73 / 7)));
+}
 
 }  // namespace
 
@@ -122,7 +124,11 @@ std::u32string decode_utf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto b0 = static_cast<unsigned char>(s[i]);
-        const int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+        const int len = b0 < 0x80         ? 1
+                        : (b0 >> 5) == 6  ? 2
+                        : (b0 >> 4) == 14 ? 3
+                        : (b0 >> 3) == 30 ? 4
+                                          : 0;
         char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
         bool ok = len > 0 && i + len <= s.size();
         for (int k = 1; ok && k < len; ++k) {

@@ -1,9 +1,9 @@
 // Fonts by handle, and the glyph images the Canvas draws text with. Handles 0..3 are the built-in
 // fonts, largest to smallest, at 28, 22, 16 and 13 pixels: sizes that fit a 480-pixel-high
 // overlay. They come from a TrueType font found through fontconfig ("DejaVu Sans:style=Bold"),
-// rendered by SDL2_ttf. When no font is found or SDL2_ttf fails, all four use the engine's own
-// bitmap font, scaled by a whole factor, so text is always drawn. Font files added later get
-// handles 4, 5, ...
+// rendered by SDL2_ttf; lines are the font's line skip apart (33, 26, 19, 16 for DejaVu). When no
+// font is found or SDL2_ttf fails, all four use the engine's own bitmap font scaled by 3, 2, 2
+// and 1 (lines 36, 24, 24, 12), so text is always drawn. Added font files get handles 4, 5, ...
 #pragma once
 
 #include <array>
@@ -29,7 +29,7 @@ struct Glyph {
 std::u32string decode_utf8(std::string_view s);
 
 class Fonts {
-public:
+  public:
     enum class Source { System, BitmapOnly };
     static constexpr int builtin_count = 4;
     static constexpr std::array<int, builtin_count> builtin_sizes{28, 22, 16, 13};
@@ -56,7 +56,7 @@ public:
     int advance(int handle, char32_t c) { return glyph(handle, c).advance; }
     int line_height(int handle) const;
 
-private:
+  private:
     struct Face;
 
     void load_builtins(const std::string& pattern);

@@ -1,0 +1,27 @@
+// The two routines that give the globals their values: inic_globals() once per program start
+// (the start-up chain's first room), carga() at every new game and before each migrated slot.
+#pragma once
+
+namespace game {
+
+// Called by carga() after it has emptied `global.dungeon_map`, when set: the dungeon maps set
+// it at static-initialisation time to their dungeon_map_create, so the visited-rooms map is
+// rebuilt by its owner without this file depending on it.
+inline void (*carga_dungeon_map_hook)() = nullptr;
+
+// The start-up globals: control, fonts, language (from the system language), settings
+// defaults, input, console and store, title, collections, teleport floors, the version and the
+// default gamepad maps. Every map and list is replaced, so running the chain again leaves one
+// copy of each. Call it before crear_carpetas / preparar_capturas / cargar_mapas_gamepad.
+void inic_globals();
+
+// The new-game values: hero, gems, spell slots, the settings file re-read (not on the
+// console), the progress tables at their sizes, talker lists and visited rooms emptied, a new
+// random seed when the run is seeded from the clock, story values and the suits. Start-up,
+// settings and input globals, the kill memory, glory mode and the control flags are kept.
+void carga();
+
+// The pad size for a phone or tablet display of the given height in inches.
+double gps_size_for_display(double height_inches);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "frame/global.hpp"
+
+namespace game {
+
+Global global;
+
+}  // namespace game
