@@ -251,3 +251,15 @@ TEST_F(FrameTest, MotionFromSpeedAndDirectionOrFromHspeed) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, AnUnknownKindNameMatchesNothing) {
+    rt().create<T_Recorder>(0, 0);
+    const KindId typo = kinds().find("T_Recordr");
+    EXPECT_EQ(typo, kUnknownKind);
+    EXPECT_FALSE(rt().exists_kind(typo));
+    EXPECT_EQ(rt().count(typo), 0);
+    EXPECT_EQ(rt().collision_point(1, 1, typo), nullptr);
+    EXPECT_EQ(rt().count(kNoKind), 1);  // "any kind"
+}
+}  // namespace

@@ -161,9 +161,13 @@ TEST_P(LoaderGloryMarker, UnlocksGloryModeOnlyWithTheMarkerAndNeverOnTheConsole)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoaderGloryMarker,
                          ::testing::Values(GloryCase{false, false, 0}, GloryCase{true, false, 1},
-                                           GloryCase{true, true, 0}));
+                                           GloryCase{true, true, 0}),
+                         [](const ::testing::TestParamInfo<GloryCase>& p) {
+                             return std::string(p.param.marker ? "Marker" : "NoMarker") +
+                                    (p.param.console ? "OnConsole" : "OnDesktop");
+                         });
 
-TEST_F(StartupChain, NewGoesFromTheLogoStraightToTheOpeningWithoutTheMarker) {
+TEST_F(StartupChain, NewGameGoesFromTheLogoStraightToTheOpeningWithoutTheMarker) {
     start_at_loader_then_play();
     EXPECT_EQ(rt().count<game::Luna>(), 1);
     // The logo holds 6 seconds, its cover falls in 10 frames, one more second, and the question

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Spot{406, "CastilloB4"}, Spot{414, "CValor12"}, Spot{443, "CuevaBosqueAnil"},
         Spot{453, "QuestA10"}, Spot{493, "Odio39"}, Spot{507, "CasaVaraz"},
         Spot{522, "RuinasJefe"}, Spot{523, "Ruinas15"}, Spot{527, "R_Intro1"},
-        Spot{528, "R_Intro2"}, Spot{529, "R_Intro3"}, Spot{536, "RSastreria"}));
+        Spot{528, "R_Intro2"}, Spot{529, "R_Intro3"}, Spot{536, "RSastreria"}),
+    [](const ::testing::TestParamInfo<Spot>& p) { return std::string(p.param.name); });
 
 TEST(RoomCatalogue, RoomsReachedOnlyByNameSitInTheFreeNumbers) {
     const std::set<int> free{99, 398, 399, 400, 525, 526, 530, 531, 532, 533, 534, 535};
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Zone{25, 343}, Zone{26, 346}, Zone{27, 368}, Zone{28, 105}, Zone{29, 248},
                       Zone{30, 289}, Zone{31, 336}, Zone{32, 402}, Zone{33, 411}, Zone{34, 434},
                       Zone{35, 440}, Zone{36, 455}, Zone{37, 494}, Zone{38, 508}, Zone{39, 175},
-                      Zone{40, 377}));
+                      Zone{40, 377}),
+    [](const ::testing::TestParamInfo<Zone>& p) { return "zone" + std::to_string(p.param.zone); });
 
 TEST(StartZoneTable, AnythingOutsideTheTableStandsForEntradaColina) {
     EXPECT_EQ(indexar_rooms(527, 1), 0);   // a room without a save point
@@ -149,7 +151,7 @@ TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObject) {
         ASSERT_NE(def, nullptr) << c.room;
         ASSERT_EQ(def->placements.size(), 1u) << c.room;
         EXPECT_EQ(def->placements[0].kind, c.object);
-        EXPECT_NE(engine::kinds().find(c.object), engine::kNoKind) << c.object << " is not a kind";
+        EXPECT_GE(engine::kinds().find(c.object), 0) << c.object << " is not a kind";
     }
     EXPECT_EQ(rt().room_number("RLogoFin"), 524);
     EXPECT_GE(rt().room_def(524)->backgrounds.size(), 2u);  // the logo's scrolling layer

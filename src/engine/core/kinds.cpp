@@ -43,12 +43,12 @@ void KindRegistry::declare_collision(KindId self, KindId target) {
 
 KindId KindRegistry::find(std::string_view name) const {
     auto it = by_name_.find(std::string(name));
-    return it == by_name_.end() ? kNoKind : it->second;
+    return it == by_name_.end() ? kUnknownKind : it->second;
 }
 
 KindId KindRegistry::find_number(int object_number) const {
     auto it = by_number_.find(object_number);
-    return it == by_number_.end() ? kNoKind : it->second;
+    return it == by_number_.end() ? kUnknownKind : it->second;
 }
 
 bool KindRegistry::is_a(KindId kind, KindId ancestor) const {

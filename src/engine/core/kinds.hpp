@@ -16,7 +16,10 @@ namespace engine {
 
 class Instance;
 using KindId = int;
+// In queries kNoKind means "any kind"; a name that no kind has gives kUnknownKind, which
+// matches nothing (so a misspelt kind never reads as "every instance").
 constexpr KindId kNoKind = -1;
+constexpr KindId kUnknownKind = -2;
 
 struct KindInfo {
     KindId id = kNoKind;
@@ -41,7 +44,7 @@ public:
     void declare_collision(KindId self, KindId target);
 
     const KindInfo& info(KindId id) const { return kinds_.at(std::size_t(id)); }
-    KindId find(std::string_view name) const;
+    KindId find(std::string_view name) const;  // kUnknownKind when no kind has the name
     KindId find_number(int object_number) const;
     // Is `kind` the kind `ancestor` or one derived from it?
     bool is_a(KindId kind, KindId ancestor) const;

@@ -140,7 +140,7 @@ void Runtime::enter_room(int number) {
         const InstanceId id = placed_id(number, int(i));
         if (exists(id)) continue;
         const KindId kind = kinds().find(p.kind);
-        if (kind == kNoKind) {
+        if (kind < 0) {
             std::fprintf(stderr, "room %s: unknown object kind '%s' left out\n",
                          current_.name.c_str(), p.kind.c_str());
             continue;
@@ -153,7 +153,7 @@ void Runtime::enter_room(int number) {
     }
     if (!current_.view.follow.empty()) {
         const KindId k = kinds().find(current_.view.follow);
-        if (Instance* t = k == kNoKind ? nullptr : first(k)) view_.follow = t->id();
+        if (Instance* t = k < 0 ? nullptr : first(k)) view_.follow = t->id();
     }
     if (current_.creation_code) current_.creation_code();
     each_active([](Instance& i) { i.on_room_start(); });
@@ -225,6 +225,11 @@ Instance* Runtime::get(InstanceId id) const {
 
 std::vector<Instance*>& Runtime::list_of(KindId kind) {
     if (kind == kNoKind) return all_list_;
+    if (kind < 0) {
+        static std::vector<Instance*> none;
+        none.clear();
+        return none;
+    }
     if (std::size_t(kind) >= by_kind_.size()) by_kind_.resize(std::size_t(kind) + 1);
     return by_kind_[std::size_t(kind)];
 }
