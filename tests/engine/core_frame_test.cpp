@@ -263,3 +263,21 @@ TEST_F(FrameTest, AnUnknownKindNameMatchesNothing) {
     EXPECT_EQ(rt().count(kNoKind), 1);  // "any kind"
 }
 }  // namespace
+
+namespace {
+class T_Thrower : public Instance {
+    ENGINE_KIND(T_Thrower, Instance)
+public:
+    void on_step() override { throw std::runtime_error("broken handler"); }
+};
+ENGINE_REGISTER(T_Thrower);
+
+TEST_F(FrameTest, AHandlerThatThrowsDoesNotStopTheFrame) {
+    rt().create<T_Thrower>(0, 0);
+    rt().create<T_Recorder>(0, 0);
+    journal.clear();
+    EXPECT_NO_THROW(rt().frame());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "r:step"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "r:end"), journal.end());
+}
+}  // namespace

@@ -149,13 +149,14 @@ void Runtime::enter_room(int number) {
         inst.image_xscale = p.xscale;
         inst.image_yscale = p.yscale;
         run_create(inst);
-        if (p.creation_step && inst.alive_) p.creation_step(inst);
+        if (p.creation_step && inst.alive_)
+            guarded("creation step", &inst, [&] { p.creation_step(inst); });
     }
     if (!current_.view.follow.empty()) {
         const KindId k = kinds().find(current_.view.follow);
         if (Instance* t = k < 0 ? nullptr : first(k)) view_.follow = t->id();
     }
-    if (current_.creation_code) current_.creation_code();
+    if (current_.creation_code) guarded("room creation code", nullptr, current_.creation_code);
     each_active([](Instance& i) { i.on_room_start(); });
     update_view();
 }
@@ -189,7 +190,9 @@ Instance& Runtime::adopt(std::unique_ptr<Instance> owned, KindId kind, double x,
     return inst;
 }
 
-void Runtime::run_create(Instance& inst) { inst.on_create(); }
+void Runtime::run_create(Instance& inst) {
+    guarded("create", &inst, [&] { inst.on_create(); });
+}
 
 Instance* Runtime::create_kind(KindId kind, double x, double y) {
     if (kind < 0 || std::size_t(kind) >= kinds().size()) return nullptr;
@@ -286,12 +289,31 @@ Instance* Runtime::furthest(double x, double y, KindId kind) const {
     return best;
 }
 
+// A handler that throws is reported and the frame goes on: one faulty object must not stop the
+// game. The first few reports are printed; the rest only counted.
+template <class F>
+void Runtime::guarded(const char* what, const Instance* inst, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        report_fault(what, inst, e.what());
+    } catch (...) {
+        report_fault(what, inst, "unknown exception");
+    }
+}
+
+void Runtime::report_fault(const char* what, const Instance* inst, const char* message) {
+    if (++faults_ > 20) return;
+    std::fprintf(stderr, "%s%s%s: %s\n", inst ? inst->kind_name().c_str() : "", inst ? " " : "",
+                 what, message);
+}
+
 template <class F>
 void Runtime::each_active(F&& fn) {
     const std::size_t n = all_list_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance* inst = all_list_[i];
-        if (inst->alive_ && inst->active_) fn(*inst);
+        if (inst->alive_ && inst->active_) guarded("handler", inst, [&] { fn(*inst); });
     }
 }
 
@@ -677,7 +699,7 @@ void Runtime::draw_world() {
             for (const Tile& t : it.tiles->tiles)
                 canvas_->draw_background_part(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
         } else if (it.inst->alive_ && it.inst->active_) {
-            it.inst->on_draw();
+            guarded("draw", it.inst, [&] { it.inst->on_draw(); });
         }
     }
     for (const auto& bg : current_.backgrounds) {
@@ -697,7 +719,7 @@ void Runtime::draw_overlay() {
     std::stable_sort(order.begin(), order.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : order)
-        if (i->alive_ && i->active_) i->on_draw_overlay();
+        if (i->alive_ && i->active_) guarded("overlay draw", i, [&] { i->on_draw_overlay(); });
 }
 
 void Runtime::frame() {

@@ -13,6 +13,7 @@
 // - The view's follow speeds: -1 jumps to keep the target inside the borders, 0 leaves the view
 //   where the game puts it, n > 0 moves it at most n pixels a frame; then it is clamped to the room.
 // - A placed instance whose id is still alive (a persistent one) is not created again on a visit.
+// - A handler that throws is reported on stderr and the frame goes on without the rest of it.
 #pragma once
 
 #include <cstdint>
@@ -215,6 +216,10 @@ private:
     const std::vector<Instance*>* find_list(KindId kind) const;
     template <class F>
     void each_active(F&& fn);
+    template <class F>
+    void guarded(const char* what, const Instance* inst, F&& fn);
+    void report_fault(const char* what, const Instance* inst, const char* message);
+    int faults_ = 0;
     void refresh_grid();
     // The box an instance has in the grid; current for every instance after refresh_grid().
     static Box grid_box(const Instance& i);
