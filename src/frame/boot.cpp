@@ -7,6 +7,7 @@
 #include "assets/art/art.hpp"
 #include "assets/sound/sound_list.hpp"
 #include "engine/data/paths.hpp"
+#include "rooms/intro_standin.hpp"
 #include "rooms/room_catalogue.hpp"
 
 namespace game {
@@ -17,7 +18,9 @@ int boot(engine::Runtime& rt) {
         std::fprintf(stderr, "the game's art could not be loaded from %s\n", root.c_str());
     if (!load_sounds(rt.audio(), root))
         std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
-    return install_rooms(rt);
+    const int first = install_rooms(rt);
+    install_intro_standin(rt);
+    return first;
 }
 
 }  // namespace game

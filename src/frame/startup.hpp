@@ -7,7 +7,7 @@
 
 #include "engine/core/instance.hpp"
 #include "engine/core/mathx.hpp"
-#include "frame/elegir_standin.hpp"
+#include "frame/elegir.hpp"
 #include "frame/texts.hpp"
 
 namespace game {

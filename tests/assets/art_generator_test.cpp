@@ -2,7 +2,9 @@
 // where a player must tell them apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "assets/art_fixture.hpp"
 
@@ -72,8 +74,36 @@ TEST(ArtGenerator, EveryVisibleSpriteDrawsSomething) {
     for (const auto& [n, s] : game_art().sprites.all())
         for (int f = 0; f < s->frame_count(); ++f)
             EXPECT_GT(opaque_pixels(s->frames[f]), 0) << s->name << " frame " << f;
-    for (const auto& [n, item] : game_art().backgrounds.all())
-        EXPECT_EQ(opaque_pixels(item.second), item.second.width * item.second.height) << item.first;
+    // Every background is a solid floor or sky, but the cloud layer drifting over the logo sky.
+    for (const auto& [n, item] : game_art().backgrounds.all()) {
+        const int all = item.second.width * item.second.height, drawn = opaque_pixels(item.second);
+        if (item.first == "bg_logo_nubes") {
+            EXPECT_GT(drawn, all / 20) << item.first;
+            EXPECT_LT(drawn, all / 2) << item.first;
+        } else {
+            EXPECT_EQ(drawn, all) << item.first;
+        }
+    }
+}
+
+int alpha_step(const engine::Image& img, int xa, int xb, int y) {
+    return std::abs(engine::pixel_a(img.at(xa, y)) - engine::pixel_a(img.at(xb, y)));
+}
+
+// The logo screen scrolls the cloud layer and repeats it every picture width, so stepping from
+// the last column to the first must be as smooth as any step inside the picture.
+TEST(ArtGenerator, CloudLayerWrapsWithoutASeam) {
+    const int n = game_art().backgrounds.number_of("bg_logo_nubes");
+    ASSERT_GE(n, 0);
+    const engine::Image& img = *game_art().backgrounds.get(n);
+    int inside = 0, seam = 0, seam_cover = 0;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x + 1 < img.width; ++x) inside = std::max(inside, alpha_step(img, x, x + 1, y));
+        seam = std::max(seam, alpha_step(img, img.width - 1, 0, y));
+        seam_cover += engine::pixel_a(img.at(0, y)) > 0;
+    }
+    EXPECT_GT(seam_cover, 0) << "no cloud crosses the edge, so the wrap is not being exercised";
+    EXPECT_LE(seam, inside);
 }
 
 }  // namespace

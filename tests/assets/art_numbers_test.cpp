@@ -115,6 +115,13 @@ TEST(ArtNumbers, BackgroundsKeepTheirNumbersAndTileSetsAreOnTheGrid) {
     for (int n : {791, 793, 795, 796, 815, 804}) EXPECT_NE(game_art().backgrounds.get(n), nullptr) << n;
     for (const char* name : {"bg_hierba", "bg_camino", "bg_suelo_cueva", "bg_arena", "bg_nieve", "bg_agua", "bg_madera"})
         EXPECT_GE(game_art().backgrounds.number_of(name), 0) << name;
+    // The logo screen's sky and clouds cover its whole 960 x 480 view.
+    for (const char* name : {"bg_logo_cielo", "bg_logo_nubes"}) {
+        const engine::Image* img = game_art().backgrounds.get(game_art().backgrounds.number_of(name));
+        ASSERT_NE(img, nullptr) << name;
+        EXPECT_EQ(img->width, 960) << name;
+        EXPECT_EQ(img->height, 480) << name;
+    }
     for (const auto& [n, item] : game_art().backgrounds.all()) {
         if (item.first.rfind("ts_", 0) != 0) continue;
         EXPECT_EQ(item.second.width % 48, 0) << item.first;

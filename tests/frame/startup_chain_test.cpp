@@ -13,7 +13,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/runtime_fixture.hpp"
-#include "frame/elegir_standin.hpp"
+#include "frame/elegir.hpp"
 #include "frame/global.hpp"
 #include "frame/startup.hpp"
 #include "platform/system.hpp"
@@ -210,12 +210,14 @@ TEST_F(StartupChain, GloryQuestionAppearsWithTheMarkerAndItsAnswerSetsGloryMode)
         ASSERT_NE(q, nullptr) << "the question comes a second after the room";
         EXPECT_FALSE(q->txt.empty());
         EXPECT_NE(q->op1, q->op2);
+        frames(20);  // the question's fade-in
         if (answer == 1) press(engine::key::down);
         global.modopain = 1 - answer;
         press(engine::key::z);
+        frames(20 - 1);  // its fade-out, counted from the frame after the key
         EXPECT_EQ(rt().count<game::Elegir>(), 0);
         EXPECT_EQ(global.modopain, answer);
-        EXPECT_EQ(frames_until("R_Intro1", 61), 60 - 1);
+        EXPECT_EQ(frames_until("R_Intro1", 61), 60);
         EXPECT_EQ(global.modopain, answer) << "the new game keeps the answer";
     }
 }

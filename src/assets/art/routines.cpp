@@ -14,6 +14,7 @@ RoutineTable build() {
     add_map_routines(t);
     add_screen_routines(t);
     add_ground_routines(t);
+    add_sky_routines(t);
     return t;
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // The drawing routines by look kind. A routine draws one frame of one record; the families
-// (witch, fixtures, effects, heads-up display, maps, screens, grounds) each add their own.
+// (witch, fixtures, effects, heads-up display, maps, screens, grounds, skies) each add their own.
 #pragma once
 
 #include <map>
@@ -34,5 +34,6 @@ void add_hud_routines(RoutineTable& table);
 void add_map_routines(RoutineTable& table);
 void add_screen_routines(RoutineTable& table);
 void add_ground_routines(RoutineTable& table);
+void add_sky_routines(RoutineTable& table);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // Pictures of the screens around the game: the maker's and the game's logos, the moon of the
 // logo screen, the frames of questions and answers, the cursor, the place-name plate and the
 // little guide of the menu information box.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/routines.hpp"
@@ -41,12 +42,12 @@ void cursor(Frame& f) {
 const char* glyph(char c) {
     switch (c) {
         case 'A': return " ### #   ##   #######   ##   ##   #";
-        case 'B': return "#### #   ##### #   ##   ##   ##### ";
+        case 'B': return "#### #   ##   ##### #   ##   ##### ";
         case 'E': return "######    #    #### #    #    #####";
         case 'I': return "#####  #    #    #    #    #  #####";
         case 'L': return "#    #    #    #    #    #    #####";
-        case 'M': return "#   ### ### # ##   ##   ##   ##   #";
-        case 'N': return "#   ###  ## # ##  ###   ##   ##   #";
+        case 'M': return "#   ### ### # ## # ##   ##   ##   #";
+        case 'N': return "#   ###  ###  ## # ##  ###  ###   #";
         case 'O': return " ### #   ##   ##   ##   ##   # ### ";
         case 'P': return "#### #   ##   ##### #    #    #    ";
         case 'R': return "#### #   ##   ##### # #  #  # #   #";
@@ -57,24 +58,48 @@ const char* glyph(char c) {
     }
 }
 
+// Solid letter cells, lit at the top and darker toward the baseline like embers; a drop shadow
+// of the same cells keeps the letters apart from whatever is drawn behind them.
 void block_text(Painter& p, const std::string& text, int x, int y, int cell, Pixel c) {
-    for (char ch : text) {
-        if (ch != ' ') {
-            const char* g = glyph(ch);
-            for (int r = 0; r < 7; ++r)
+    const int shadow = std::max(1, cell / 3);
+    for (int pass = 0; pass < 2; ++pass) {
+        int lx = x;
+        for (char ch : text) {
+            const char* g = ch == ' ' ? nullptr : glyph(ch);
+            for (int r = 0; g && r < 7; ++r) {
+                const Pixel row = pass ? shade(c, 1.3 - r * 0.09) : rgba(20, 10, 30, 200);
                 for (int q = 0; q < 5; ++q)
-                    if (g[r * 5 + q] == '#') p.block(x + q * cell, y + r * cell, cell, cell, c);
+                    if (g[r * 5 + q] == '#')
+                        p.rect(lx + q * cell + (pass ? 0 : shadow), y + r * cell + (pass ? 0 : shadow), cell, cell, row);
+            }
+            lx += 6 * cell;
         }
-        x += 6 * cell;
+    }
+}
+
+// The game's emblem: an ember flame of three nested tongues, its round foot at (cx, cy).
+void flame(Painter& p, double cx, double cy, double r, Pixel main) {
+    const Pixel tones[] = {shade(main, 0.75), main, rgba(255, 236, 150)};
+    for (int k = 0; k < 3; ++k) {
+        const double s = r * (1.0 - k * 0.3), foot = cy + k * r * 0.12;
+        p.ellipse(cx, foot, s, s, tones[k]);
+        p.polygon({{cx - s * 0.97, foot - s * 0.25}, {cx - s * 0.15, foot - s * 2.3}, {cx + s * 0.35, foot - s * 1.4},
+                   {cx + s * 0.97, foot - s * 0.25}},
+                  tones[k]);
     }
 }
 
 // A logo: an emblem (a flame for the game, a star for the maker) over its name in block capitals.
+// The flame sits in the middle of the picture so that it lands inside the moon drawn behind the
+// logo; the name sits along the bottom edge, clear of both.
 void logo(Frame& f) {
     Painter p(f.img);
     const Pixel main = f.look.color(0, rgba(255, 150, 50)), accent = f.look.color(1, rgba(120, 60, 180));
     const int w = f.img.width, h = f.img.height;
     const double cx = w / 2.0;
+    const std::string text = f.look.str("text", "LOGO");
+    const int cell = std::max(1, std::min((w - 20) / int(text.size() * 6), h / 20));
+    const int tw = int(text.size()) * 6 * cell - cell, ty = h - 8 * cell - 4;
     if (f.look.str("emblem") == "star") {
         Points pts;
         for (int k = 0; k < 10; ++k) {
@@ -83,27 +108,32 @@ void logo(Frame& f) {
         }
         p.polygon(pts, main);
     } else {
-        p.ellipse(cx, h * 0.3, h * 0.15, h * 0.15, main);
-        p.polygon({{cx - h * 0.15, h * 0.3}, {cx, h * 0.02}, {cx + h * 0.15, h * 0.3}}, main);
-        p.ellipse(cx, h * 0.34, h * 0.07, h * 0.09, rgba(255, 240, 150));
+        const double r = std::min(h * 0.11, (ty - 8) / 3.4);
+        flame(p, cx, std::min(h * 0.5, ty - 8 - r), r, main);
     }
-    const std::string text = f.look.str("text", "LOGO");
-    const int cell = std::max(1, std::min((w - 20) / int(text.size() * 6), h / 20));
-    const int tw = int(text.size()) * 6 * cell - cell;
-    block_text(p, text, (w - tw) / 2, h - 8 * cell - 4, cell, accent);
+    block_text(p, text, (w - tw) / 2, ty, cell, accent);
     p.outline();
 }
 
-// The moon of the game-logo screen; it turns, so its craters sit off-centre.
+// The moon of the game-logo screen. It turns, so its light is the same all round (a lit face
+// darkening toward the rim, inside a soft glow) and only the off-centre craters show the turning.
 void moon(Frame& f) {
+    const double cx = f.img.width / 2.0, cy = f.img.height / 2.0, r = f.img.width / 2.0 - 10;
+    const Pixel face = f.look.color(0, rgba(240, 235, 205)), rim = shade(face, 0.8);
+    for (int y = 0; y < f.img.height; ++y)
+        for (int x = 0; x < f.img.width; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
+            if (d <= 1) f.img.at(x, y) = mix(face, rim, d * d * d);
+            else if (d < 1 + 9 / r) f.img.at(x, y) = with_alpha(face, int(70 * (1 + 9 / r - d) * r / 9));
+        }
     Painter p(f.img);
-    const double cx = f.img.width / 2.0, cy = f.img.height / 2.0, r = f.img.width / 2.0 - 4;
-    p.ellipse(cx, cy, r + 3, r + 3, rgba(255, 250, 220, 60));
-    p.ball(cx, cy, r, r, f.look.color(0, rgba(240, 235, 205)));
     Lcg rng(std::uint32_t(f.number));
     for (int k = 0; k < 7; ++k) {
         const double a = rng.below(360) * kPi / 180, d = rng.below(int(r * 0.7));
-        p.ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, 3 + rng.below(6), 3 + rng.below(6), rgba(205, 198, 170));
+        const double rx = 3 + rng.below(6) * r / 60, ry = 3 + rng.below(6) * r / 60;
+        const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+        p.ellipse(x, y, rx, ry, shade(face, 0.82));
+        p.ellipse(x + rx * 0.15, y + ry * 0.15, rx * 0.75, ry * 0.75, shade(face, 0.9));
     }
 }
 

@@ -1,0 +1,259 @@
+// The notices Aviso and Aviso2 and what the three notices share: measuring the text, the fades,
+// the box, the prompt and the touch close. The end-of-game notice is in aviso_c.cpp.
+#include "frame/aviso.hpp"
+
+#include <cmath>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/input/keys.hpp"
+#include "frame/border_text.hpp"
+#include "frame/ctrl.hpp"
+#include "frame/freeze.hpp"
+#include "frame/global.hpp"
+#include "frame/sound.hpp"
+#include "platform/buttons.hpp"
+#include "platform/gamepad_maper.hpp"
+#include "platform/system.hpp"
+#include "player/chara0.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(Aviso);
+ENGINE_REGISTER(Aviso2);
+
+namespace {
+
+constexpr double kLineSep = 26;
+constexpr double kFadeStep = 0.05;
+constexpr int kPromptX = 10, kPromptY = 450;
+// Sound effects: the notice, its close, the discovery fanfare and its jingle.
+constexpr int kNoticeSound = 54, kCloseSound = 16, kDiscoverFanfare = 29;
+constexpr int kJingleHold = 300;
+
+// The hero's look while a notice poses her, and its return.
+template <class Notice>
+void strike_pose(Notice& n) {
+    Chara0* hero = engine::rt().find<Chara0>();
+    if (!hero) return;
+    n.kept_sprite = hero->sprite_index;
+    n.kept_xs = hero->xs;
+    n.posed = true;
+    hero->sprite_index = hero->spdo_fanfare;
+    hero->xs = 1;
+}
+
+template <class Notice>
+void end_pose(Notice& n) {
+    if (!n.posed) return;
+    n.posed = false;
+    if (Chara0* hero = engine::rt().find<Chara0>()) {
+        hero->sprite_index = n.kept_sprite;
+        hero->xs = n.kept_xs;
+    }
+}
+
+// Control comes back when the display has faded in; the gem counter may roll meanwhile.
+void give_back_control(bool roll_gems) {
+    CTRL* ctrl = engine::rt().find<CTRL>();
+    if (!ctrl) return;
+    ctrl->alarm[2] = 1;
+    ctrl->dok = 1;
+    if (roll_gems) ctrl->alarm[5] = 1;
+}
+
+}  // namespace
+
+// --- shared -------------------------------------------------------------------------------
+
+void NoticeBox::start_notice(bool hide_and_freeze) {
+    global.ok = 0;
+    check_gamepad(*this);
+    get_buttons(*this);
+    strok = prompt_text();
+    f = global.trueFont2;
+    const int vw = rt().view().width;
+    mitad = std::floor(vw / 2.0);
+    wi = std::ceil(0.75 * vw);
+    if (!hide_and_freeze) return;
+    if (CTRL* ctrl = rt().find<CTRL>()) ctrl->alarm[3] = 1;
+    desactivar(*this);
+    alarm[0] = 1;
+}
+
+void NoticeBox::measure(double extra_w, double extra_h) {
+    engine::Canvas& c = rt().canvas();
+    c.set_font(int(f));
+    w = c.string_width_ext(str, kLineSep, wi) + extra_w;
+    h = c.string_height_ext(str, kLineSep, wi) + extra_h;
+}
+
+// Halfway between the view's top and the hero, when that leaves room; else a fixed height.
+void NoticeBox::place_above_hero() {
+    yp = 80;
+    if (const Chara0* hero = rt().find<Chara0>()) {
+        const double above = (hero->y - rt().view().y) / 2 - h / 2 - 12;
+        if (above > 30) yp = above;
+    }
+}
+
+// Twenty steps of 0.05 do not sum to exactly 1 in binary, hence the small allowance.
+void NoticeBox::fade_in() {
+    a += kFadeStep;
+    if (a >= 1 - 1e-9) {
+        a = 1;
+        ok = 1;
+    } else {
+        alarm[1] = 1;
+    }
+}
+
+bool NoticeBox::fade_out() {
+    a -= kFadeStep;
+    if (a <= 1e-9) {
+        a = 0;
+        return true;
+    }
+    alarm[2] = 1;
+    return false;
+}
+
+void NoticeBox::draw_box(double text_x, double text_y) {
+    engine::Canvas& c = rt().canvas();
+    const double half = std::floor(w / 2);
+    c.set_alpha(a);
+    c.set_color(engine::rgba(255, 255, 255));
+    c.draw_roundrect(mitad - half - 12, yp, mitad + half + 12, yp + h + 24, false);
+    c.set_color(engine::rgba(0, 0, 0));
+    c.set_font(int(f));
+    c.set_halign(engine::HAlign::Center);
+    c.draw_text_ext(text_x, text_y, str, kLineSep, wi);
+    c.set_halign(engine::HAlign::Left);
+    c.set_alpha(1);
+}
+
+void NoticeBox::draw_prompt() {
+    if (!may_close()) return;
+    engine::Canvas& c = rt().canvas();
+    c.set_font(int(global.trueFont2));
+    c.set_halign(engine::HAlign::Left);
+    draw_border(kPromptX, kPromptY, strok);
+}
+
+void NoticeBox::on_touch(engine::PointerEvent e, int point) {
+    if (!on_phone_os() || ok != 1) return;
+    if (e == engine::PointerEvent::Press && touch_point < 0) {
+        touch_point = point;
+    } else if (e == engine::PointerEvent::Release && point == touch_point) {
+        touch_point = -1;
+        rt().perform_key(*this, engine::key::z, true);
+    }
+}
+
+// --- Aviso ---------------------------------------------------------------------------------
+
+void Aviso::on_create() {
+    start_notice(true);
+    alarm[11] = 2;
+    alarm[3] = 10;
+}
+
+void Aviso::on_step() {
+    if (time_m_wait > 0) --time_m_wait;
+}
+
+bool Aviso::may_close() const {
+    if (ok != 1) return false;
+    return mmusic == 0 || time_m_wait <= 0 || !rt().audio().is_playing(kDiscoverFanfare);
+}
+
+void Aviso::on_alarm(int n) {
+    switch (n) {
+        case 11:
+            if (mmusic == 0) {
+                play_FX(kNoticeSound);
+                break;
+            }
+            if (global.musica != 0) pause_music();
+            play_FX(kDiscoverFanfare);
+            time_m_wait = kJingleHold;
+            break;
+        case 3:
+            if (fanfare == 1) strike_pose(*this);
+            break;
+        case 0:
+            measure(0, 0);
+            place_above_hero();
+            alarm[1] = 1;
+            break;
+        case 1: fade_in(); break;
+        case 2:
+            if (fade_out()) rt().destroy(*this);
+            break;
+        default: break;
+    }
+}
+
+void Aviso::on_key_press(int key) {
+    if (key != engine::key::z || !may_close()) return;
+    ok = 0;
+    alarm[2] = 1;
+    play_FX(kCloseSound);
+    if (fanfare == 1) end_pose(*this);
+    if (mmusic == 1 && global.musica != 0) resume_music();
+    if (dok != 0) give_back_control(true);
+}
+
+void Aviso::on_draw_overlay() {
+    if (a <= 0) return;
+    draw_box(mitad, yp + 12);
+    draw_prompt();
+}
+
+// --- Aviso2 --------------------------------------------------------------------------------
+
+void Aviso2::on_create() {
+    start_notice(true);
+    wi -= 56;
+    play_FX(kNoticeSound);
+    alarm[3] = 10;
+}
+
+void Aviso2::on_alarm(int n) {
+    switch (n) {
+        case 3:
+            if (fanfare == 1) strike_pose(*this);
+            break;
+        case 0:
+            measure(56, 6);
+            place_above_hero();
+            alarm[1] = 1;
+            break;
+        case 1: fade_in(); break;
+        case 2:
+            if (fade_out()) rt().destroy(*this);
+            break;
+        default: break;
+    }
+}
+
+void Aviso2::on_key_press(int key) {
+    if (key != engine::key::z || !may_close()) return;
+    ok = 0;
+    alarm[2] = 1;
+    play_FX(kCloseSound);
+    if (fanfare == 1) end_pose(*this);
+    if (dok != 0) give_back_control(false);
+}
+
+void Aviso2::on_draw_overlay() {
+    if (a <= 0) return;
+    draw_box(mitad + 24, yp + 14);
+    rt().canvas().draw_sprite_ext(sp, sub, mitad - std::floor(w / 2) + 20,
+                                  yp + std::floor((h + 24) / 2), 1, 1, 0,
+                                  engine::rgba(255, 255, 255), a);
+    draw_prompt();
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// The end-of-game notice AVisoC and the glory marker it leaves on the machine: shown once after
+// the ending, it unlocks glory mode for every later start and then restarts the game.
+#include <cstdio>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/data/files.hpp"
+#include "engine/data/random.hpp"
+#include "engine/data/sha1.hpp"
+#include "engine/input/keys.hpp"
+#include "frame/aviso.hpp"
+#include "frame/global.hpp"
+#include "frame/sound.hpp"
+#include "frame/texts.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(AVisoC);
+
+namespace {
+constexpr int kShowSound = 19, kCloseSound = 16;
+constexpr int kEndingFile = 14, kEndingLine = 24;
+constexpr int kShowDelay = 60, kRestartDelay = 60;
+constexpr std::int64_t kMarkerSeedBound = 66282982;
+
+void restart_game() {
+    auto& rt = engine::rt();
+    const int first = rt.room_number("RINIT");
+    rt.goto_room(first >= 0 ? first : rt.room_first());
+}
+}  // namespace
+
+// A path made of parts takes the system's own separator: a backslash on Windows.
+std::filesystem::path glory_marker_path() { return std::filesystem::path("tarnosys") / "mpd"; }
+
+std::string glory_marker_line() {
+    const std::int64_t n = engine::rt().random().whole(kMarkerSeedBound - 1);
+    return engine::sha1_hex(std::to_string(n));
+}
+
+bool write_glory_marker() {
+    engine::SaveArea& files = engine::rt().files();
+    if (files.write_file(glory_marker_path(), glory_marker_line() + "\n")) return true;
+    std::fprintf(stderr, "AVisoC: could not write the glory marker %s; glory mode holds for this run only\n",
+                 files.resolve(glory_marker_path()).string().c_str());
+    return false;
+}
+
+void AVisoC::on_create() {
+    rt().audio().stop_all();
+    start_notice(false);
+    DialogCursor cur;
+    set_cartel(cur, str, kEndingFile, kEndingLine);
+    yp = 200;
+    if (global.enablepain == 1) {
+        alarm[5] = 1;
+        return;
+    }
+    global.enablepain = 1;
+    write_glory_marker();
+    // (The phones' cloud copy of the marker needs the phone game service, which this build has not.)
+    alarm[11] = kShowDelay;
+    alarm[0] = kShowDelay;
+}
+
+void AVisoC::on_alarm(int n) {
+    switch (n) {
+        case 11: play_FX(kShowSound); break;
+        case 0:
+            measure(0, 0);
+            alarm[1] = 1;
+            break;
+        case 1: fade_in(); break;
+        case 2:
+            if (fade_out()) alarm[5] = kRestartDelay;
+            break;
+        case 5: restart_game(); break;
+        default: break;
+    }
+}
+
+void AVisoC::on_key_press(int key) {
+    if (key != engine::key::z || ok != 1) return;
+    ok = 0;
+    alarm[2] = 1;
+    play_FX(kCloseSound);
+}
+
+void AVisoC::on_draw_overlay() {
+    if (a <= 0) return;
+    draw_box(mitad, yp + 12);
+    draw_prompt();
+}
+
+}  // namespace game

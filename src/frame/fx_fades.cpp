@@ -1,0 +1,128 @@
+// Effects that fade in, hold and fade out: a chest's prize rising on the overlay, the healing
+// ring on the hero and the flame that burns a while (and goes out at once on a wall).
+#include "engine/core/runtime.hpp"
+#include "engine/data/random.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "frame/effects.hpp"
+#include "frame/fx_common.hpp"
+#include "player/chara0.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(FX_Cofre);
+ENGINE_REGISTER(FX_Cura);
+ENGINE_REGISTER(FX_Llama);
+
+namespace {
+// Sums of 0.05 or 0.1 miss 1 and 0 by a rounding step.
+constexpr double kEps = 1e-9;
+constexpr int kHold = 60;
+const engine::Pixel kWhite = engine::rgba(255, 255, 255);
+}  // namespace
+
+// --- FX_Cofre ------------------------------------------------------------------------------
+
+void FX_Cofre::on_create() { alarm[0] = 1; }
+
+void FX_Cofre::on_alarm(int n) {
+    if (n == 0) {
+        a += 0.05;
+        y -= 1.5;
+        if (a >= 1 - kEps) {
+            a = 1;
+            alarm[1] = kHold;
+        } else {
+            alarm[0] = 1;
+        }
+    } else if (n == 1) {
+        a -= 0.05;
+        xs += 0.05;
+        if (a <= kEps) rt().destroy(*this);
+        else alarm[1] = 1;
+    }
+}
+
+void FX_Cofre::on_draw_overlay() {
+    const engine::View& v = rt().view();
+    rt().canvas().draw_sprite_ext(sprite_index, sub, x - v.x, y - v.y, xs, xs, 0, kWhite, a);
+}
+
+// --- FX_Cura -------------------------------------------------------------------------------
+
+void FX_Cura::on_create() {
+    image_speed = 0.15;
+    alarm[0] = 1;
+}
+
+// The ring sits on the hero and is drawn just in front of her.
+void FX_Cura::on_step() {
+    if (const Chara0* hero = rt().find<Chara0>()) {
+        x = hero->x;
+        y = hero->y;
+        depth = hero->depth - 1;
+    }
+}
+
+void FX_Cura::on_alarm(int n) {
+    if (n == 0) {
+        a += 0.1;
+        s += 0.1;
+        if (a >= 1 - kEps) {
+            a = 1;
+            alarm[1] = kHold;
+        } else {
+            alarm[0] = 1;
+        }
+    } else if (n == 1) {
+        a -= 0.05;
+        s += 0.025;
+        if (a <= kEps) rt().destroy(*this);
+        else alarm[1] = 1;
+    }
+}
+
+void FX_Cura::on_draw() {
+    rt().canvas().draw_sprite_ext(sprite_index, image_index, x, y, s, s, 0, kWhite, a);
+}
+
+// --- FX_Llama ------------------------------------------------------------------------------
+
+void FX_Llama::on_create() {
+    fx::default_sprite(*this, "sp_fx_llama");
+    if (rt().place_meeting(*this, x, y, fx::wall_kind())) {
+        rt().destroy(*this);
+        return;
+    }
+    image_speed = 0.1;
+    depth = -(y - 12);
+    image_alpha = 0;
+    image_yscale = 0;
+    alarm[0] = 1;
+}
+
+// A wall that appears under it later puts it out too.
+void FX_Llama::on_step() {
+    if (rt().place_meeting(*this, x, y, fx::wall_kind())) rt().destroy(*this);
+}
+
+void FX_Llama::on_alarm(int n) {
+    if (n == 0) {
+        image_alpha += 0.1;
+        image_yscale += 0.1;
+        if (image_alpha >= 1 - kEps) {
+            image_alpha = 1;
+            image_yscale = 1;
+            alarm[1] = 45 + int(rt().random().whole(35));
+        } else {
+            alarm[0] = 1;
+        }
+    } else if (n == 1) {
+        alarm[2] = 1;
+    } else if (n == 2) {
+        image_alpha -= 0.1;
+        if (image_alpha <= kEps) rt().destroy(*this);
+        else alarm[2] = 1;
+    }
+}
+
+}  // namespace game

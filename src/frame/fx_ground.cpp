@@ -1,0 +1,54 @@
+// Marks on the ground: a hole being filled, a patch of dug earth and an emptied buried spot.
+#include "engine/core/runtime.hpp"
+#include "frame/effects.hpp"
+#include "frame/fx_common.hpp"
+#include "frame/global.hpp"
+#include "frame/sound.hpp"
+#include "world/stub_kinds.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(Tapar);
+ENGINE_REGISTER(Excavado);
+ENGINE_REGISTER(O_Cogido);
+
+namespace {
+constexpr int kFillSound = 25;
+constexpr int kBuriedFirst = 66, kBuriedLast = 69;
+}  // namespace
+
+void Tapar::on_create() {
+    fx::default_sprite(*this, "sp_tapar");
+    image_speed = 0.1;
+    play_FX(kFillSound);
+}
+
+void Tapar::on_animation_end() {
+    const double px = x, py = y;
+    for (engine::Instance* hole : rt().instances_in_rectangle(px, py, px, py, Agujero::static_kind()))
+        rt().destroy(*hole);
+    rt().create<AgujeroTapado>(px, py);
+    global.ok = 1;
+    rt().destroy(*this);
+}
+
+void Excavado::on_create() { fx::default_sprite(*this, "sp_excavado"); }
+
+void Excavado::on_alarm(int n) {
+    if (n != 0) return;
+    image_alpha -= 0.1;
+    if (image_alpha <= 1e-9) rt().destroy(*this);
+    else alarm[0] = 1;
+}
+
+void O_Cogido::on_create() {
+    fx::default_sprite(*this, "sp_o_cogido");
+    const double cx = x + 24, cy = y + 24;
+    for (int number = kBuriedFirst; number <= kBuriedLast; ++number) {
+        const engine::KindId k = engine::kinds().find_number(number);
+        for (engine::Instance* i : rt().instances_in_rectangle(cx, cy, cx, cy, k, this))
+            rt().destroy(*i);
+    }
+}
+
+}  // namespace game

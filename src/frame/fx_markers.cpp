@@ -1,0 +1,47 @@
+// Markers: the exit arrow, the touch stick's pointer and the maker of the hate motes.
+#include "engine/core/mathx.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/input/input.hpp"
+#include "frame/effects.hpp"
+#include "frame/fx_common.hpp"
+#include "world/stub_kinds.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(Flecha);
+ENGINE_REGISTER(Puntero);
+ENGINE_REGISTER(PartOdioCreator);
+
+namespace {
+constexpr double kInFrontOfWorld = -18000;
+constexpr int kMotes = 30;
+}  // namespace
+
+void Flecha::on_create() {
+    fx::default_sprite(*this, "sp_flecha");
+    image_speed = 0.1;
+    depth = kInFrontOfWorld;
+}
+
+void Puntero::on_create() { fx::default_sprite(*this, "sp_puntero"); }
+
+void Puntero::on_touch(engine::PointerEvent e, int p) {
+    if (e == engine::PointerEvent::Release && p == point) rt().destroy(*this);
+}
+
+// Touch points are in room coordinates; the pointer stands on the screen.
+void Puntero::on_draw_overlay() {
+    const engine::Input& in = rt().input();
+    const engine::View& v = rt().view();
+    const double angle =
+        engine::point_direction(x, y, in.touch_x(point) - v.x, in.touch_y(point) - v.y);
+    rt().canvas().draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale,
+                                  angle, engine::rgba(255, 255, 255), image_alpha);
+}
+
+void PartOdioCreator::on_create() {
+    for (int i = 0; i < kMotes; ++i) rt().create<PartOdio>(0, 0);
+}
+
+}  // namespace game

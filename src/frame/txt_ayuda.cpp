@@ -1,0 +1,130 @@
+// The information box: the dialogue bubble's pages and typewriter spoken by the guide figure,
+// over a darkened screen, with no freeze and no hand-back but to the menu that opened it.
+#include "frame/txt_ayuda.hpp"
+
+#include <cmath>
+
+#include "engine/core/mathx.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/gfx/sprite.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
+#include "frame/global.hpp"
+#include "frame/sound.hpp"
+#include "platform/system.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(TXTAyuda);
+
+namespace {
+constexpr int kGuideFrames = 8;  // frames between the guide's sub-images
+constexpr int kTick = 3;
+constexpr double kFadeStep = 0.05;
+constexpr int S_Tecleo = 22, S_Cierra = 16;
+}  // namespace
+
+void TXTAyuda::on_create() {
+    global.ok = 0;
+    start_bubble();
+    px = mitad + 130;
+    py = 364;
+    alarm[0] = 1;
+    alarm[5] = kGuideFrames;
+}
+
+void TXTAyuda::lay_out_page() {
+    m = std::min(m, double(pages() - 1));
+    str.clear();
+    alarm[1] = 1;
+    lay_out_text();
+    yp = (200 - h) * 364 / 480;
+}
+
+void TXTAyuda::on_alarm(int n) {
+    switch (n) {
+        case 0:
+            lay_out_page();
+            break;
+        case 1:
+            a += kFadeStep;
+            if (a < 1 - engine::kEpsilon) {
+                alarm[1] = 1;
+            } else {
+                a = 1;
+                acel = 1;
+                alarm[4] = 1;
+            }
+            break;
+        case 4:
+            if (type_tick())
+                sp = kGuiaEspera;
+            else
+                alarm[4] = kTick;
+            break;
+        case 2:
+            a -= kFadeStep;
+            if (a > engine::kEpsilon) {
+                alarm[2] = 1;
+            } else {
+                a = 0;
+                m += 1;
+                if (m < pages())
+                    alarm[0] = 1;
+                else
+                    rt().destroy(*this);
+            }
+            break;
+        case 5: {
+            const engine::Sprite* s = rt().sprites().get(sp);
+            const int frames = s ? s->frame_count() : 1;
+            sub = std::fmod(sub + 1, frames);
+            alarm[5] = kGuideFrames;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TXTAyuda::on_key_press(int key) {
+    if (key != engine::key::z) return;
+    if (ok != 0) {
+        ok = 0;
+        alarm[2] = 1;
+        play_FX(S_Cierra);
+    } else if (acel != 0) {
+        rapido = 1;
+    }
+}
+
+void TXTAyuda::on_step() {
+    if (!on_phone_os()) return;
+    for (int p = 0; p < engine::Input::touch_points; ++p)
+        if (rt().input().touch_pressed(p)) {
+            rt().perform_key(*this, engine::key::z, true);
+            return;
+        }
+}
+
+void TXTAyuda::on_draw_overlay() {
+    engine::Canvas& c = rt().canvas();
+    c.set_color(engine::from_bgr(0x404040));
+    c.set_alpha(0.7 * a);
+    c.draw_rectangle(0, 0, rt().view().width, rt().view().height, false);
+    c.draw_sprite_ext(sp, sub, px, py, 1, 1, 0, engine::rgba(255, 255, 255), a);
+    draw_body();
+    const double base = yp + h + 24 + yplusj;
+    c.draw_triangle(mitad - 16, base, mitad + 16, base, px - 32, py - 32, false);
+    draw_text_and_prompt();
+}
+
+void TXTAyuda::on_destroy() {
+    const engine::KindId menu = engine::kinds().find("Menu");
+    rt().each(menu, [](engine::Instance& i) {
+        if (auto* owner = dynamic_cast<DuenoAyuda*>(&i)) owner->ok = 1;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The game-over hand-over MenuNoHP, made by the room controller 120 frames after the player's
+// death. Until the game-over screen exists it puts her back at the respawn point, healed.
+#pragma once
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+class MenuNoHP : public engine::Instance {
+    ENGINE_KIND(MenuNoHP, engine::Instance)
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw() override {}
+};
+
+}  // namespace game

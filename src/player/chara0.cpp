@@ -1,0 +1,285 @@
+// Chara0's arrival in a room, her per-frame input reading, her alarms and key events, and the
+// magic regeneration waits. Walking lives in chara0_walk.cpp, scene operations and the pause
+// key in chara0_scenes.cpp, drawing in chara0_draw.cpp.
+#include "player/chara0.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/runtime.hpp"
+#include "engine/input/input.hpp"
+#include "frame/ctrl.hpp"
+#include "frame/global.hpp"
+#include "platform/gamepad_maper.hpp"
+#include "platform/system.hpp"
+#include "player/casting.hpp"
+#include "player/damage.hpp"
+#include "player/suits.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(Chara0);
+
+namespace {
+
+double bracelet_factor(double bracelet) {
+    if (bracelet >= 5) return 0.4;
+    if (bracelet >= 4) return 0.65;
+    if (bracelet >= 3) return 0.77;
+    if (bracelet >= 2) return 0.85;
+    if (bracelet >= 1) return 0.92;
+    return 1;
+}
+
+// Few points, or the last bracelet, override the computed wait.
+int regen_override(double mp, double bracelet, int wait) {
+    if (mp < 2 + 2 * bracelet) return 30;
+    if (bracelet == 6) return 45;
+    return wait;
+}
+
+bool in_opening_room() {
+    const std::string& name = engine::rt().room_info().name;
+    return name == "R_Intro1" || name == "R_Intro2" || name == "R_Intro3";
+}
+
+// A pose the table lacks would leave her without a sprite and a mask: suit 0's down pose
+// stands in, and the fault is told once per pose field.
+void fill_missing_poses(Chara0& p) {
+    int* fields[] = {&p.spdo_arriba, &p.spdo_abajo, &p.spdo_lado, &p.spdo_e_arriba,
+                     &p.spdo_e_abajo, &p.spdo_e_lado, &p.spdo_escalando, &p.spdo_pillado,
+                     &p.spdo_muerto, &p.spdo_fanfare, &p.spdo_tirando, &p.spdo_recibe,
+                     &p.spdo_igual, &p.spdo_ein, &p.spdo_odio_sentado, &p.spdo_odio_abajo,
+                     &p.spdo_odio_arriba, &p.spdo_odio_llora};
+    for (int* f : fields)
+        if (*f < 0) {
+            std::fprintf(stderr, "Chara0: a pose of suit %g has no sprite; suit 0's down pose "
+                                 "stands in\n", global.currentSuit);
+            *f = traje_get_sprite(0, "abajo");
+        }
+}
+
+}  // namespace
+
+int regen_wait(double mp, double bracelet) {
+    const double steps = std::floor(2 + 1.2 * std::floor(mp / 5));
+    const double wait = std::min(std::ceil(60 * steps * bracelet_factor(bracelet)), 1200.0);
+    return regen_override(mp, bracelet, int(wait));
+}
+
+int regen_first_wait(double mp, double bracelet) {
+    const double wait = 120 * (1 + 2 * std::floor(mp / 2));
+    return regen_override(mp, bracelet, int(wait));
+}
+
+void Chara0::on_create() {
+    _wasd = (global._wasd != 0 && dvs_is_mobile_new() == 0) ? 1 : 0;
+    myCurrentSuit = global.currentSuit;
+    image_speed = 0;
+    global.muerto = 0;
+    check_gamepad(*this);
+    traje_refresh_poses(*this, global.currentSuit);
+    if (in_opening_room()) {
+        spdo_lado = 14;
+        spdo_arriba = 12;
+        spdo_abajo = 11;
+        spdo_e_arriba = 13;
+    }
+    fill_missing_poses(*this);
+    arrive_place();
+    wx = x;
+    wy = y;
+    arrive_pose();
+    magia = 1;
+    imu = 0;
+    alarm[11] = regen_first_wait(global.MP, global.brazalete);
+    depth = -y;
+    if (global.savedroom == -1) {
+        global.savedroom = engine::rt().room();
+        global.savedX = x;
+        global.savedY = y;
+    }
+}
+
+void Chara0::arrive_place() {
+    if (global.X != -1 && global.Y != -1) {
+        x = global.X;
+        y = global.Y;
+    }
+    if (global.usando_portal != 1) return;
+    if (engine::Instance* ring = engine::rt().first(engine::kinds().find("PortalG"))) {
+        x = ring->x + 24;
+        y = ring->y + 12;
+        ring->alarm[0] = 10;
+    }
+    global.savedroom = engine::rt().room();
+    global.savedX = x;
+    global.savedY = y + 48;
+    global.usando_portal = 0;
+    global.chara_dir = 270;
+}
+
+void Chara0::arrive_pose() {
+    if (global.chara_dir == 0)
+        face_right();
+    else if (global.chara_dir == 90)
+        face_up();
+    else if (global.chara_dir == 180)
+        face_left();
+    else
+        face_down();
+}
+
+void Chara0::on_begin_step() {
+    if (const GamePadMaper* pad = engine::rt().find<GamePadMaper>()) {
+        _gamepad = pad->_gamepad;
+        gpagn = pad->gpagn;
+        _joystick = pad->_joystick;
+    }
+    gp_angle = -1;
+    npl_check = 0;
+    if (_gamepad == 0 && _joystick == 0)
+        read_keyboard();
+    else
+        read_pads();
+    walk_held();
+    auto& in = engine::rt().input();
+    const int info_key = _wasd != 0 ? engine::key::i : engine::key::s;
+    if (global.bt_gamepad < -0.5 && in.key_pressed(info_key)) engine::rt().perform_user(*this, 11);
+}
+
+namespace {
+
+// A held direction raises its flag; the first frame of a hold also makes it the latest press.
+void hold(Chara0& p, double& flag, bool held, int dir) {
+    if (!held) return;
+    if (flag == 0) p.last_ketpr = dir;
+    flag = 1;
+}
+
+}  // namespace
+
+void Chara0::read_keyboard() {
+    // The touch pad (objScreenPad) of touch mode comes with the phone input; on a desktop the
+    // keyboard alone drives her.
+    const auto& in = engine::rt().input();
+    namespace k = engine::key;
+    const bool wasd = _wasd != 0;
+    hold(*this, gpd_left, in.key_held(k::left) || (wasd && in.key_held(k::a)), kDirLeft);
+    hold(*this, gpd_right, in.key_held(k::right) || (wasd && in.key_held(k::d)), kDirRight);
+    hold(*this, gpd_up, in.key_held(k::up) || (wasd && in.key_held(k::w)), kDirUp);
+    hold(*this, gpd_down, in.key_held(k::down) || (wasd && in.key_held(k::s)), kDirDown);
+    if (in.key_pressed(k::c)) dadad_attack(1);
+}
+
+namespace {
+// Game-controller d-pad buttons, as the pad layer numbers them.
+constexpr int kPadUp = 11, kPadDown = 12, kPadLeft = 13, kPadRight = 14;
+}  // namespace
+
+void Chara0::read_pads() {
+    const auto& in = engine::rt().input();
+    // The desktop joystick is joystick 1: the pad layer's second slot, axes only.
+    const int slot = _gamepad != 0 ? int(gpagn) : 1;
+    const bool buttons = _gamepad != 0;
+    const double h = in.gamepad_axis_value(slot, 0), v = in.gamepad_axis_value(slot, 1);
+    if ((std::abs(h) > 0.3 || std::abs(v) > 0.3) && std::hypot(h, v) > 0.35) {
+        const double deg = std::atan2(-v, h) * 180 / M_PI;
+        gp_angle = std::fmod(deg + 360, 360);
+    }
+    auto button = [&](int b) { return buttons && in.gamepad_held(slot, b); };
+    hold(*this, gpd_up, v < -0.4 || button(kPadUp), kDirUp);
+    hold(*this, gpd_left, h < -0.4 || button(kPadLeft), kDirLeft);
+    hold(*this, gpd_right, h > 0.4 || button(kPadRight), kDirRight);
+    hold(*this, gpd_down, v > 0.4 || button(kPadDown), kDirDown);
+}
+
+void Chara0::walk_held() {
+    auto& rt = engine::rt();
+    if (gpd_up != 0)
+        rt.perform_user(*this, 1);
+    else if (gpd_down != 0)
+        rt.perform_user(*this, 3);
+    if (gpd_left != 0)
+        rt.perform_user(*this, 0);
+    else if (gpd_right != 0)
+        rt.perform_user(*this, 2);
+}
+
+void Chara0::on_key_press(int key) {
+    if (key == engine::key::x) {
+        dadad_attack(0);
+    } else if (key == engine::key::escape) {
+        pause_key();
+    } else if (key == engine::key::backspace) {
+        if (os_type() == OsKind::Android && dvs_is_mobile_new() != 0)
+            engine::rt().perform_key(*this, engine::key::escape, true);
+    }
+}
+
+void Chara0::on_key_release(int key) {
+    switch (key) {
+    case engine::key::left: release(kDirLeft); break;
+    case engine::key::up: release(kDirUp); break;
+    case engine::key::right: release(kDirRight); break;
+    case engine::key::down: release(kDirDown); break;
+    default: break;
+    }
+}
+
+void Chara0::release(int dir) {
+    const bool horizontal = dir == kDirLeft || dir == kDirRight;
+    if (global.ok != 0) {
+        alarm[7] = 2;
+        (horizontal ? hor : vert) = 0;
+    }
+    double* flags[] = {&gpd_right, &gpd_up, &gpd_left, &gpd_down};
+    *flags[dir] = 0;
+    last_ketpr = -1;
+}
+
+void Chara0::on_alarm(int n) {
+    switch (n) {
+    case 0:
+        a -= 0.1;
+        if (a > 0) alarm[0] = 1;
+        break;
+    case 1: imu = 0; break;
+    case 2: end_hurt_look(*this); break;
+    case 5: magia = 1; break;
+    case 6: end_cast_pose(); break;
+    case 7:
+        if (gpd_left == 0 && gpd_right == 0 && gpd_up == 0 && gpd_down == 0) stand();
+        break;
+    case 8: death_spin(*this); break;
+    case 11: regenerate(); break;
+    default: break;
+    }
+}
+
+void Chara0::end_cast_pose() {
+    conspr = 0;
+    if (sprite_index == spdo_e_arriba)
+        sprite_index = spdo_arriba;
+    else if (sprite_index == spdo_e_abajo)
+        sprite_index = spdo_abajo;
+    else if (sprite_index == spdo_e_lado)
+        sprite_index = spdo_lado;
+    else
+        return;
+    stand();
+}
+
+void Chara0::regenerate() {
+    alarm[11] = regen_wait(global.MP, global.brazalete);
+    if (global.ok == 0) return;
+    if (global.MP < global.maxMP) global.MP += 1;
+    auto& rt = engine::rt();
+    if (CTRL* ctrl = rt.find<CTRL>()) {
+        ctrl->alarm[7] = 1;
+        rt.perform_user(*ctrl, 2);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+// The player character Chara0 (Dadad): her fields, arrival in a room, keyboard and pad input,
+// walking on the 48-pixel grid with diagonals and corner sliding, the operations scenes perform
+// on her (user events), the pause key, magic regeneration and drawing.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+// Directions as `last_ketpr` numbers them.
+inline constexpr int kDirRight = 0, kDirUp = 1, kDirLeft = 2, kDirDown = 3;
+
+// Frames until the next magic point: `mp` and `bracelet` as in global.MP and global.brazalete.
+int regen_wait(double mp, double bracelet);
+// The first wait, armed at arrival (no upper bound).
+int regen_first_wait(double mp, double bracelet);
+
+// A scene that blocks the pause key while it shows (the opening's ESC_Intro4 once its picture
+// is half shown) sets this; empty, nothing but the menus and HP 0 block it.
+inline std::function<bool()> pause_blocked_by_scene;
+
+class Chara0;
+// A straight step into a wall first tries the world's fixtures there: a rock to push, then a
+// padlock to open. The world's fixtures set this; true means the step was used up by them.
+inline std::function<bool(Chara0&, int dir)> push_or_open_at_wall;
+
+class Chara0 : public engine::Instance {
+    ENGINE_KIND(Chara0, engine::Instance)
+public:
+    // --- walking ------------------------------------------------------------------------
+    double spd = 4;      // pixels per frame; 2 while climbing
+    double ispd = 0.15;  // animation speed of the walking sprites
+    double hor = 0, vert = 0;  // that axis walked since its key was last released
+    double gpd_left = 0, gpd_right = 0, gpd_up = 0, gpd_down = 0;  // directions held
+    double last_ketpr = -1;  // direction most recently pressed (kDir*), -1 after a release
+    double gp_angle = -1;    // stick angle this frame, -1 idle
+    double npl_check = 0;    // blocked diagonal steps this frame
+    double _wasd = 0;        // W, A, S, D layout
+    double _gamepad = 0, gpagn = -1, _joystick = 0;  // copied from GamePadMaper every frame
+
+    // --- state flags --------------------------------------------------------------------
+    double conspr = 0;   // the casting pose shows
+    double magia = 1;    // a spell may be cast
+    double escalar = 0;  // climbing
+    double agujero = 0, dir_escape = -1;  // teetering on a hole's edge, the way off it
+    double cayendo = 0;  // falling into a hole
+    double imu = 0;      // invulnerable
+    double heroe = 0;    // hero form
+    double flota = 0;    // raised for one frame by the hole-filler spell
+    double myCurrentSuit = 0;
+
+    // --- pose sprites of the worn suit --------------------------------------------------
+    int spdo_arriba = -1, spdo_abajo = -1, spdo_lado = -1;
+    int spdo_e_arriba = -1, spdo_e_abajo = -1, spdo_e_lado = -1;
+    int spdo_escalando = -1, spdo_pillado = -1, spdo_muerto = -1;
+    int spdo_fanfare = -1, spdo_tirando = -1, spdo_recibe = -1, spdo_igual = -1, spdo_ein = -1;
+    int spdo_odio_sentado = -1, spdo_odio_abajo = -1, spdo_odio_arriba = -1, spdo_odio_llora = -1;
+
+    // --- drawing ------------------------------------------------------------------------
+    double sub = 1;          // sub-image drawn; -1 the running animation frame
+    double xs = 1, ys = 1;   // scale; xs -1 faces left
+    double r = 0;            // rotation in degrees
+    int c = 0xFFFFFF;        // blend colour
+    double a = 1;            // opacity
+    double ysal = 0;         // hop height
+    engine::InstanceId misalt = -1;  // the hop object running, if any
+    double pasom = 0;        // step of the death spin
+
+    // --- places and scene fields --------------------------------------------------------
+    double wx = 0, wy = 0;   // the safe spot
+    int asp = -1;            // pose kept while falling
+    double axs = 1;          // xs kept while falling
+    double dif_ant = 0;      // angle scenes write before user event 10
+    double _fct_rockin = 10; // pushes a rock must collect before it moves
+
+    // Alarms: 0 fade out, 1 end of invulnerability, 2 end of the hurt look, 5 magic back,
+    // 6 end of the casting pose, 7 idle check, 8 death spin, 11 magic regeneration.
+    void on_create() override;
+    void on_begin_step() override;
+    void on_end_step() override;  // hurt contacts
+    void on_alarm(int n) override;
+    // 0-3 one step left, up, right, down; 5 hop; 10 face dif_ant; 11 spell-slot notice;
+    // 12 open the menu.
+    void on_user(int n) override;
+    void on_key_press(int key) override;
+    void on_key_release(int key) override;
+    void on_draw() override;
+
+    // Poses: the walking sprite of a facing, standing on frame 1 or animating.
+    void face_right();
+    void face_left();
+    void face_up();
+    void face_down();
+    void stand();    // frame 1, animation stopped
+    void animate();  // running frame at the walking speed
+
+    // The free-and-no-hole test of a step to (px, py).
+    bool can_stand_at(double px, double py);
+
+private:
+    void arrive_place();
+    void arrive_pose();
+    void read_pads();
+    void read_keyboard();
+    void walk_held();
+    void step_vertical(int dir);
+    void step_horizontal(int dir);
+    bool slide_vertical(int dir);
+    bool slide_horizontal(int dir);
+    void escape_hole(int dir);
+    void blocked_diagonal();
+    void notice_slots();
+    void release(int dir);
+    void pause_key();
+    void regenerate();
+    void end_cast_pose();
+    void hop();
+    void face_angle();
+    void open_menu();
+};
+
+}  // namespace game

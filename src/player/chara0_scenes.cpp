@@ -1,0 +1,69 @@
+// What scenes and menus do to Chara0 through her user events (the hop, turning toward an angle,
+// the spell-slot notice, opening the in-game menu) and her pause key.
+#include <cmath>
+
+#include "engine/core/runtime.hpp"
+#include "frame/ctrl.hpp"
+#include "frame/freeze.hpp"
+#include "frame/global.hpp"
+#include "menus/menu_pausa.hpp"
+#include "player/chara0.hpp"
+#include "story/saltador.hpp"
+
+namespace game {
+
+namespace {
+
+bool exists_named(const char* kind) { return engine::rt().exists_kind(engine::kinds().find(kind)); }
+
+}  // namespace
+
+void Chara0::hop() {
+    auto& rt = engine::rt();
+    if (misalt != -1 && rt.exists(misalt)) return;
+    Saltador& s = rt.create<Saltador>(x, y);
+    s.target = id();
+    misalt = s.id();
+    sub = 0;  // in the air from the start
+}
+
+void Chara0::face_angle() {
+    double d = std::fmod(dif_ant, 360);
+    if (d < 0) d += 360;
+    if (d >= 315 || d < 45)
+        face_right();
+    else if (d < 135)
+        face_up();
+    else if (d < 225)
+        face_left();
+    else
+        face_down();
+}
+
+void Chara0::notice_slots() {
+    auto& rt = engine::rt();
+    if (CTRL* ctrl = rt.find<CTRL>()) rt.perform_user(*ctrl, 0);
+}
+
+void Chara0::open_menu() {
+    if (global.ok != 1 || agujero != 0 || global.maxMP <= 0 || global.muerto != 0) return;
+    // Until the in-game menu exists, Enter leaves control where it is.
+    const engine::KindId menu = engine::kinds().find("Menu");
+    if (menu == engine::kUnknownKind) return;
+    global.ok = 0;
+    stand();
+    engine::rt().create_kind(menu, 0, 0);
+}
+
+void Chara0::pause_key() {
+    // The opening scene ESC_Intro4 also blocks the pause once its picture is half shown; it
+    // registers that test when it is built.
+    for (const char* blocker : {"MenuPausa", "MenuGuardado", "Menu", "Elegir", "AuraChallenge"})
+        if (exists_named(blocker)) return;
+    if (pause_blocked_by_scene && pause_blocked_by_scene()) return;
+    if (global.HP == 0) return;
+    freeze_standard();
+    engine::rt().create<MenuPausa>(0, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Kinds of later subsystems that the effects create or remove: holes, filled holes, hate motes
+// and the four buried-spot objects 66 to 69. They only exist and show their picture for now.
+#pragma once
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+class Agujero : public engine::Instance {
+    ENGINE_KIND(Agujero, engine::Instance)
+public:
+    void on_create() override;
+};
+
+class AgujeroTapado : public engine::Instance {
+    ENGINE_KIND(AgujeroTapado, engine::Instance)
+public:
+    void on_create() override;
+};
+
+class PartOdio : public engine::Instance {
+    ENGINE_KIND(PartOdio, engine::Instance)
+public:
+    void on_draw() override {}
+};
+
+// What stands on a buried spot's tile; known only by their object numbers so far.
+class Enterrado66 : public engine::Instance {
+    ENGINE_KIND_N(Enterrado66, engine::Instance, 66)
+};
+class Enterrado67 : public engine::Instance {
+    ENGINE_KIND_N(Enterrado67, engine::Instance, 67)
+};
+class Enterrado68 : public engine::Instance {
+    ENGINE_KIND_N(Enterrado68, engine::Instance, 68)
+};
+class Enterrado69 : public engine::Instance {
+    ENGINE_KIND_N(Enterrado69, engine::Instance, 69)
+};
+
+}  // namespace game

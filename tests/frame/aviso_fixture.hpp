@@ -1,0 +1,58 @@
+// A headless room for the notice and effect tests: the room controller, the player, the sound
+// gates and silent effects whose plays the audio log counts.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
+#include "frame/ctrl.hpp"
+#include "frame/freeze_fixture.hpp"
+#include "frame/global.hpp"
+#include "frame/resizer.hpp"
+#include "player/chara0.hpp"
+
+namespace testing_support {
+
+class NoticeTest : public FreezeTest {
+protected:
+    static constexpr int kJingleFrames = 120;
+
+    NoticeTest() {
+        engine::SoundBuffer second;
+        second.samples.assign(44100 * 2, 0);
+        for (int n : {1, 16, 19, 25, 54})
+            rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects, second);
+        engine::SoundBuffer jingle;
+        jingle.samples.assign(44100 * 2 * kJingleFrames / 60, 0);
+        rt().audio().add_sound(29, "M_Discover", engine::SoundGroup::Effects, jingle);
+        rt().audio().add_sound(40, "track", engine::SoundGroup::Music, second);
+        rt().create<game::Resizer>(0, 0);
+        global().musica = 1;
+        global().FX = 1;
+        rt().audio().clear_log();
+    }
+    static game::Global& global() { return game::global; }
+
+    // A controller standing still: no room fade or clocks of its own.
+    game::CTRL& ctrl() {
+        game::CTRL& c = rt().create<game::CTRL>(0, 0);
+        for (int n : {0, 1, 4}) c.alarm[std::size_t(n)] = -1;
+        return c;
+    }
+    int plays(int n) const {
+        const auto& log = rt_->audio().log();
+        const std::string p = "play " + std::to_string(n) + " ";
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
+    }
+    void press_z() {
+        rt().input().key_down(engine::key::z);
+        rt().frame();
+        rt().input().key_up(engine::key::z);
+    }
+};
+
+}  // namespace testing_support

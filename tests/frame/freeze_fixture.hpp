@@ -1,0 +1,51 @@
+// A headless room for the freeze and camera tests. The kinds the freezes look up by name
+// (monsters, pickups, candles, talkers) are built by other work; until they exist, the tests
+// register plain stand-in kinds under those names, and use the real ones once they do.
+#pragma once
+
+#include <string>
+
+#include "engine/core/runtime.hpp"
+#include "engine/runtime_fixture.hpp"
+#include "frame/freeze.hpp"
+#include "frame/global.hpp"
+#include "platform/system.hpp"
+
+namespace testing_support {
+
+struct PlainThing : engine::Instance {};
+
+// The kind of that name; registered as a plain kind when the game has none yet.
+inline engine::KindId kind_named(const std::string& name) {
+    engine::KindId k = engine::kinds().find(name);
+    if (k == engine::kUnknownKind) k = engine::register_kind<PlainThing>(name, engine::kNoKind, -1);
+    return k;
+}
+
+class FreezeTest : public RuntimeTest {
+protected:
+    FreezeTest() {
+        game::global = game::Global{};
+        game::reset_freeze_state();
+        add_room(0, 960, 480);
+        rt().start(0);
+    }
+    ~FreezeTest() override {
+        game::reset_freeze_state();
+        game::stop_pretending_system();
+        game::global = game::Global{};
+    }
+
+    engine::Instance& make(const std::string& kind, double x, double y, int sprite = 0) {
+        engine::Instance* i = rt().create_kind(kind_named(kind), x, y);
+        i->sprite_index = sprite;
+        return *i;
+    }
+    int count(engine::KindId k) { return rt().count(k); }
+    template <class T>
+    int count() {
+        return rt().count<T>();
+    }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,202 @@
+// What scenes and menus do to Dadad: the pause key and what blocks it, the stand-in pause
+// screen, the hop, turning toward an angle, the menu key, the fade-out and the end of the
+// casting pose.
+#include <gtest/gtest.h>
+
+#include "frame/border_text.hpp"
+#include "frame/elegir_standin.hpp"
+#include "frame/texts.hpp"
+#include "menus/menu_pausa.hpp"
+#include "player/chara0_fixture.hpp"
+#include "story/saltador.hpp"
+
+using game::Chara0;
+using game::global;
+using testing_support::kind_or_plain;
+namespace key = engine::key;
+
+namespace {
+
+class ScenesTest : public testing_support::CharaTest {
+protected:
+    ScenesTest() { enter(); }
+    void press(int k) {
+        hold(k);
+        frames(1);
+        let_go(k);
+        frames(1);
+    }
+    bool paused() { return rt().count<game::MenuPausa>() == 1; }
+};
+
+TEST_F(ScenesTest, EscDuringADialogueOpensThePauseAndEscThawsIt) {
+    Chara0& p = player();
+    global.ok = 0;  // a dialogue holds control
+    press(key::escape);
+    ASSERT_TRUE(paused());
+    EXPECT_FALSE(p.active()) << "the pause freeze takes her out of the frame";
+    press(key::escape);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(p.active());
+}
+
+TEST_F(ScenesTest, ZAlsoLeavesThePause) {
+    Chara0& p = player();
+    press(key::escape);
+    ASSERT_TRUE(paused());
+    press(key::z);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(p.active());
+}
+
+TEST_F(ScenesTest, PauseShowsItsWord) {
+    player();
+    press(key::escape);
+    ASSERT_TRUE(paused());
+    std::vector<std::string> drawn;
+    game::watch_border_text([&](double, double, std::string_view t) { drawn.emplace_back(t); });
+    frames(1);
+    game::watch_border_text(nullptr);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), game::systext_get("pause"));
+}
+
+class PauseBlockTest : public ScenesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseBlockTest, PauseKeyDoesNothingWhileItExists) {
+    player();
+    const std::string name = GetParam();
+    if (name == "Elegir")
+        rt().create<game::Elegir>(0, 0);
+    else
+        rt().create_kind(kind_or_plain(name), 0, 0);
+    press(key::escape);
+    EXPECT_FALSE(paused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, PauseBlockTest,
+                         testing::Values("Menu", "MenuGuardado", "Elegir", "AuraChallenge"));
+
+TEST_F(ScenesTest, NoPauseAtZeroHitPoints) {
+    player();
+    global.HP = 0;
+    press(key::escape);
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(ScenesTest, ASceneCanBlockThePause) {
+    player();
+    game::pause_blocked_by_scene = [] { return true; };
+    press(key::escape);
+    game::pause_blocked_by_scene = nullptr;
+    EXPECT_FALSE(paused());
+}
+
+struct AngleCase {
+    double angle;
+    const char* pose;
+    double xs;
+};
+class FaceAngleTest : public ScenesTest, public testing::WithParamInterface<AngleCase> {};
+
+TEST_P(FaceAngleTest, UserEventTenFacesTheAngle) {
+    const AngleCase& c = GetParam();
+    Chara0& p = player();
+    p.dif_ant = c.angle;
+    rt().perform_user(p, 10);
+    const std::string pose = c.pose;
+    const int want = pose == "lado" ? p.spdo_lado : pose == "arriba" ? p.spdo_arriba : p.spdo_abajo;
+    EXPECT_EQ(int(p.sprite_index), want);
+    EXPECT_EQ(p.xs, c.xs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, FaceAngleTest,
+    testing::Values(AngleCase{44.99, "lado", 1}, AngleCase{45, "arriba", 1},
+                    AngleCase{134.99, "arriba", 1}, AngleCase{135, "lado", -1},
+                    AngleCase{225, "abajo", 1}, AngleCase{315, "lado", 1},
+                    AngleCase{-90, "abajo", 1}, AngleCase{405, "arriba", 1}));
+
+TEST_F(ScenesTest, HopRisesToThirtyTwoAndLandsOnFrameOne) {
+    Chara0& p = player();
+    rt().perform_user(p, 5);
+    ASSERT_EQ(rt().count<game::Saltador>(), 1);
+    EXPECT_EQ(plays(69), 1);
+    rt().perform_user(p, 5);
+    EXPECT_EQ(rt().count<game::Saltador>(), 1) << "one hop at a time";
+    frames(1);
+    EXPECT_EQ(p.ysal, 4);
+    EXPECT_EQ(p.sub, 0);
+    frames(7);
+    EXPECT_EQ(p.ysal, 32);
+    frames(7);
+    EXPECT_EQ(p.ysal, 4);
+    EXPECT_EQ(rt().count<game::Saltador>(), 1);
+    frames(1);
+    EXPECT_EQ(p.ysal, 0);
+    EXPECT_EQ(p.sub, 1);
+    frames(1);
+    EXPECT_EQ(rt().count<game::Saltador>(), 0);
+    rt().perform_user(p, 5);
+    EXPECT_EQ(rt().count<game::Saltador>(), 1) << "a new hop once the last has gone";
+}
+
+TEST_F(ScenesTest, MenuKeyOpensTheMenuOnlyWhenAllowed) {
+    const engine::KindId menu = kind_or_plain("Menu");
+    Chara0& p = player();
+    global.maxMP = 0;
+    rt().perform_user(p, 12);
+    EXPECT_EQ(rt().count(menu), 0) << "no menu before the first spell";
+    EXPECT_EQ(global.ok, 1);
+    global.maxMP = 5;
+    p.agujero = 1;
+    rt().perform_user(p, 12);
+    EXPECT_EQ(rt().count(menu), 0);
+    p.agujero = 0;
+    p.sub = -1;
+    rt().perform_user(p, 12);
+    EXPECT_EQ(rt().count(menu), 1);
+    EXPECT_EQ(global.ok, 0);
+    EXPECT_EQ(p.sub, 1);
+}
+
+TEST_F(ScenesTest, AlarmZeroFadesHerOut) {
+    Chara0& p = player();
+    p.alarm[0] = 1;
+    frames(1);
+    EXPECT_DOUBLE_EQ(p.a, 0.9);
+    frames(20);
+    const double gone = p.a;
+    EXPECT_LE(gone, 1e-9);
+    frames(5);
+    EXPECT_EQ(p.a, gone) << "it stops once she is gone";
+}
+
+TEST_F(ScenesTest, EndOfCastingPoseWalksAgainFacingTheSameWay) {
+    Chara0& p = player();
+    p.conspr = 1;
+    p.sprite_index = p.spdo_e_lado;
+    p.xs = -1;
+    p.sub = -1;
+    rt().perform_alarm(p, 6);
+    EXPECT_EQ(p.conspr, 0);
+    EXPECT_EQ(int(p.sprite_index), p.spdo_lado);
+    EXPECT_EQ(p.xs, -1);
+    EXPECT_EQ(p.sub, 1);
+}
+
+TEST_F(ScenesTest, DrawingLiftsHerByTheHopHeight) {
+    Chara0& p = player(200, 200);
+    rt().view().x = 0;
+    rt().view().y = 0;
+    frames(1);
+    const engine::Image& before = rt().screen();
+    const engine::Pixel at_feet = before.at(200, 220);
+    p.ysal = 32;
+    frames(1);
+    const engine::Image& after = rt().screen();
+    EXPECT_NE(after.at(200, 220), at_feet) << "her body left the spot it covered";
+    EXPECT_EQ(after.at(200, 220 - 32), at_feet);
+}
+
+}  // namespace

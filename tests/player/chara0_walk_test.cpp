@@ -1,0 +1,361 @@
+// Dadad's walking: straight and diagonal speeds, which of two opposite keys wins, sliding past
+// wall corners into gaps, the stop in a corner, and the standing frame when she lets go.
+#include <gtest/gtest.h>
+
+#include "platform/gamepad_maper.hpp"
+#include "player/chara0_fixture.hpp"
+
+using game::Chara0;
+using game::global;
+namespace key = engine::key;
+
+namespace {
+
+class WalkTest : public testing_support::CharaTest {
+protected:
+    WalkTest() { enter(); }
+};
+
+TEST_F(WalkTest, StraightStepIsFourPixelsAFrame) {
+    Chara0& p = player(480, 480);
+    hold(key::right);
+    frames(5);
+    EXPECT_EQ(p.x, 500);
+    EXPECT_EQ(p.y, 480);
+    EXPECT_EQ(int(p.sprite_index), p.spdo_lado);
+    EXPECT_EQ(p.xs, 1);
+    EXPECT_EQ(p.sub, -1);
+    EXPECT_DOUBLE_EQ(p.image_speed, 0.15);
+}
+
+TEST_F(WalkTest, AddingASecondAxisWalksBothAtThreeUntilOneIsReleased) {
+    Chara0& p = player(480, 480);
+    hold(key::right);
+    frames(1);
+    ASSERT_EQ(p.x, 484);
+    hold(key::down);
+    frames(1);
+    EXPECT_EQ(p.x, 487) << "the sideways step slows as soon as down walks";
+    EXPECT_EQ(p.y, 483) << "the first down step is already diagonal";
+    frames(2);
+    EXPECT_EQ(p.x, 493);
+    EXPECT_EQ(p.y, 489);
+    let_go(key::down);
+    frames(1);  // the release comes in the key phase, after this frame's steps
+    frames(1);
+    EXPECT_EQ(p.y, 492);
+    EXPECT_EQ(p.x, 500) << "straight again once down is let go";
+}
+
+TEST_F(WalkTest, UpWinsOverDownAndLeftOverRight) {
+    Chara0& p = player(480, 480);
+    hold(key::up);
+    hold(key::down);
+    frames(2);
+    EXPECT_EQ(p.y, 472);
+    EXPECT_EQ(int(p.sprite_index), p.spdo_arriba);
+    let_go(key::up);
+    let_go(key::down);
+    frames(1);
+    hold(key::left);
+    hold(key::right);
+    frames(2);
+    EXPECT_EQ(p.x, 472);
+    EXPECT_EQ(p.xs, -1);
+}
+
+TEST_F(WalkTest, LettingGoStandsOnFrameOneTwoFramesLater) {
+    Chara0& p = player(480, 480);
+    hold(key::left);
+    frames(3);
+    let_go(key::left);
+    frames(1);
+    EXPECT_EQ(p.gpd_left, 0);
+    EXPECT_EQ(p.last_ketpr, -1);
+    EXPECT_EQ(p.sub, -1) << "the idle check waits two frames";
+    frames(2);
+    EXPECT_EQ(p.sub, 1);
+    EXPECT_EQ(p.image_speed, 0);
+    EXPECT_EQ(int(p.sprite_index), p.spdo_lado) << "she keeps her facing";
+    EXPECT_EQ(p.xs, -1);
+}
+
+TEST_F(WalkTest, NothingMovesWithoutControl) {
+    Chara0& p = player(480, 480);
+    global.ok = 0;
+    hold(key::right);
+    frames(3);
+    EXPECT_EQ(p.x, 480);
+    global.ok = 2;  // only exactly 1 gives control
+    frames(1);
+    EXPECT_EQ(p.x, 480);
+    EXPECT_EQ(p.gpd_right, 1) << "the held key is still read";
+}
+
+TEST_F(WalkTest, DepthFollowsHerFeet) {
+    Chara0& p = player(480, 480);
+    EXPECT_EQ(p.depth, -480);
+    hold(key::down);
+    frames(2);
+    EXPECT_EQ(p.depth, -488);
+}
+
+TEST_F(WalkTest, LatestPressedDirectionIsRemembered) {
+    Chara0& p = player(480, 480);
+    hold(key::up);
+    frames(1);
+    EXPECT_EQ(p.last_ketpr, game::kDirUp);
+    hold(key::left);
+    frames(1);
+    EXPECT_EQ(p.last_ketpr, game::kDirLeft);
+}
+
+// Corner sliding. The player's feet box is x - 9 .. x + 9 by y + 12 .. y + 27; a wall touches
+// her side she walks toward, with gaps 30 pixels wide that she would reach after moving `near`
+// pixels one way or `far` pixels the other (0: no gap on that side).
+struct SlideCase {
+    const char* name;
+    int walk_key;
+    int first_gap;   // left of her (walking up or down) or above her (walking sideways)
+    int second_gap;  // right of her, or below her
+    double dx, dy;   // her motion in one frame
+    const char* pose;  // "lado" with xs, "arriba", "abajo"
+    double xs;
+    bool stands;
+};
+
+class SlideTest : public WalkTest, public testing::WithParamInterface<SlideCase> {
+protected:
+    static constexpr double kX = 480, kY = 480, kFar = 2000;
+    // Feet box edges, exclusive on the right and bottom.
+    static constexpr double kLeft = kX - 9, kRight = kX + 10, kTop = kY + 12, kBottom = kY + 28;
+
+    // A row of wall across her path (below or above), with the gaps given.
+    void row_with_gaps(double y1, double y2, int left_gap, int right_gap) {
+        double from = 0;
+        if (left_gap > 0) {
+            const double gr = kRight - left_gap;
+            wall(from, y1, gr - 30, y2);
+            from = gr;
+        }
+        if (right_gap > 0) {
+            const double gl = kLeft + right_gap;
+            wall(from, y1, gl, y2);
+            from = gl + 30;
+        }
+        wall(from, y1, kFar, y2);
+    }
+    void column_with_gaps(double x1, double x2, int up_gap, int down_gap) {
+        double from = 0;
+        if (up_gap > 0) {
+            const double gb = kBottom - up_gap;
+            wall(x1, from, x2, gb - 20);
+            from = gb;
+        }
+        if (down_gap > 0) {
+            const double gt = kTop + down_gap;
+            wall(x1, from, x2, gt);
+            from = gt + 20;
+        }
+        wall(x1, from, x2, kFar);
+    }
+};
+
+TEST_P(SlideTest, SlidesTowardTheNearestGapOrStands) {
+    const SlideCase& c = GetParam();
+    if (c.walk_key == key::down) row_with_gaps(kBottom, kBottom + 48, c.first_gap, c.second_gap);
+    if (c.walk_key == key::up) row_with_gaps(kTop - 48, kTop, c.first_gap, c.second_gap);
+    if (c.walk_key == key::right) column_with_gaps(kRight, kRight + 48, c.first_gap, c.second_gap);
+    if (c.walk_key == key::left) column_with_gaps(kLeft - 48, kLeft, c.first_gap, c.second_gap);
+    Chara0& p = player(kX, kY);
+    hold(c.walk_key);
+    frames(1);
+    EXPECT_EQ(p.x - kX, c.dx);
+    EXPECT_EQ(p.y - kY, c.dy);
+    const int want = std::string(c.pose) == "lado"     ? p.spdo_lado
+                     : std::string(c.pose) == "arriba" ? p.spdo_arriba
+                                                       : p.spdo_abajo;
+    EXPECT_EQ(int(p.sprite_index), want);
+    EXPECT_EQ(p.xs, c.xs);
+    EXPECT_EQ(p.sub, c.stands ? 1 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, SlideTest,
+    testing::Values(
+        SlideCase{"DownGapLeftAt21", key::down, 21, 0, -4, 0, "lado", -1, false},
+        SlideCase{"DownGapLeftAt3", key::down, 3, 0, -4, 0, "lado", -1, false},
+        SlideCase{"DownGapLeftAt22GoesRight", key::down, 22, 21, 4, 0, "lado", 1, false},
+        SlideCase{"DownBothInReachPrefersLeft", key::down, 20, 3, -4, 0, "lado", -1, false},
+        SlideCase{"DownNoGapInReachStands", key::down, 22, 22, 0, 0, "abajo", 1, true},
+        SlideCase{"UpGapRightAt21", key::up, 0, 21, 4, 0, "lado", 1, false},
+        SlideCase{"UpNoGapStands", key::up, 0, 0, 0, 0, "arriba", 1, true},
+        SlideCase{"RightGapAboveAt18", key::right, 18, 0, 0, -4, "arriba", 1, false},
+        SlideCase{"RightGapAboveAt19GoesBelow", key::right, 19, 15, 0, 4, "abajo", 1, false},
+        SlideCase{"RightGapBelowAt16Stands", key::right, 19, 16, 0, 0, "lado", 1, true},
+        SlideCase{"LeftBothInReachPrefersAbove", key::left, 3, 15, 0, -4, "arriba", 1, false},
+        SlideCase{"LeftNoGapStandsFacingLeft", key::left, 0, 0, 0, 0, "lado", -1, true}),
+    [](const testing::TestParamInfo<SlideCase>& i) { return std::string(i.param.name); });
+
+TEST_F(SlideTest, HoldingDownSlidesIntoTheGapAndThroughIt) {
+    row_with_gaps(kBottom, kBottom + 48, 12, 0);
+    Chara0& p = player(kX, kY);
+    hold(key::down);
+    frames(3);
+    EXPECT_EQ(p.x, kX - 12);
+    EXPECT_EQ(p.y, kY);
+    frames(13);
+    EXPECT_EQ(p.x, kX - 12) << "in the gap she walks straight down";
+    EXPECT_GT(p.y, kBottom + 20);
+}
+
+TEST_F(SlideTest, DiagonalIntoACornerStopsOnTheSecondBlockedTest) {
+    // Two diagonal frames reach both walls: 4 + 3 down (the first down step is straight), 3 + 3
+    // to the right.
+    wall(kRight + 6, 0, kFar, kFar);
+    wall(0, kBottom + 7, kFar, kFar);
+    Chara0& p = player(kX, kY);
+    hold(key::right);
+    hold(key::down);
+    frames(2);
+    ASSERT_EQ(p.x, kX + 6);
+    ASSERT_EQ(p.y, kY + 7);
+    EXPECT_EQ(p.sub, -1) << "still walking when the last step went";
+    frames(1);
+    EXPECT_EQ(p.npl_check, 2);
+    EXPECT_EQ(p.sub, 1);
+    EXPECT_EQ(p.image_speed, 0);
+}
+
+TEST_F(SlideTest, DiagonalAlongOneWallKeepsWalking) {
+    wall(0, kBottom, kFar, kFar);
+    Chara0& p = player(kX, kY);
+    hold(key::right);
+    frames(1);
+    hold(key::down);
+    frames(3);
+    EXPECT_EQ(p.y, kY);
+    EXPECT_EQ(p.x, kX + 4 + 9);
+    EXPECT_EQ(p.npl_check, 1);
+    EXPECT_EQ(p.sub, -1);
+}
+
+TEST_F(WalkTest, SuitSevenTreatsHolesAsWalls) {
+    const engine::KindId hole = testing_support::kind_or_plain("Agujero");
+    global.currentSuit = 7;
+    Chara0& p = player(480, 480);
+    engine::Instance* h = rt().create_kind(hole, 490, 470);
+    h->sprite_index = testing_support::kMuroSprite;
+    h->image_xscale = 48;
+    h->image_yscale = 48;
+    hold(key::right);
+    frames(3);
+    EXPECT_EQ(p.x, 480);
+    global.currentSuit = 0;
+    p.myCurrentSuit = 0;
+    frames(1);
+    EXPECT_EQ(p.x, 484) << "other suits walk over holes (the hole itself catches her)";
+}
+
+TEST_F(WalkTest, OnAHolesEdgeOnlyTheWayOffMoves) {
+    const engine::KindId hole = testing_support::kind_or_plain("Agujero");
+    Chara0& p = player(480, 480);
+    engine::Instance* h = rt().create_kind(hole, 470, 470);
+    h->sprite_index = testing_support::kMuroSprite;
+    h->image_xscale = 20;
+    h->image_yscale = 30;  // her feet box (to y + 24) meets it down to y + 12 < 500
+    p.agujero = 1;
+    p.dir_escape = 270;
+    hold(key::right);
+    frames(2);
+    EXPECT_EQ(p.x, 480);
+    let_go(key::right);
+    hold(key::down);
+    frames(3);
+    EXPECT_EQ(p.y, 486);
+    EXPECT_EQ(p.agujero, 1);
+    frames(1);
+    EXPECT_EQ(p.y, 488);
+    EXPECT_EQ(p.agujero, 0) << "her feet box starts at y + 12 = 500, past the hole";
+    EXPECT_EQ(p.dir_escape, -1);
+    frames(1);
+    EXPECT_EQ(p.y, 492) << "off the edge she walks at her own speed";
+}
+
+TEST_F(WalkTest, ClimbingRefusesSidewaysSteps) {
+    Chara0& p = player(480, 480);
+    p.escalar = 1;
+    hold(key::right);
+    frames(2);
+    EXPECT_EQ(p.x, 480);
+    EXPECT_EQ(p.hor, 1);
+    EXPECT_EQ(p.sub, 1);
+}
+
+TEST_F(WalkTest, CastingPoseRefusesWalking) {
+    Chara0& p = player(480, 480);
+    p.conspr = 1;
+    hold(key::up);
+    frames(2);
+    EXPECT_EQ(p.y, 480);
+}
+
+class PadTest : public WalkTest {
+protected:
+    PadTest() {
+        auto& pad = rt().create<game::GamePadMaper>(0, 0);
+        pad._gamepad = 1;
+        pad.gpagn = 0;
+        rt().input().gamepad_connect(0, "test pad");
+    }
+    void stick(double h, double v) {
+        rt().input().gamepad_axis(0, 0, h);
+        rt().input().gamepad_axis(0, 1, v);
+    }
+};
+
+TEST_F(PadTest, StickGivesDirectionsAndAngle) {
+    Chara0& p = player(480, 480);
+    stick(0.5, -0.5);
+    frames(1);
+    EXPECT_DOUBLE_EQ(p.gp_angle, 45);
+    EXPECT_EQ(p.gpd_up, 1);
+    EXPECT_EQ(p.gpd_right, 1);
+    EXPECT_EQ(p.y, 476);
+    EXPECT_EQ(p.x, 483) << "up went first, so the sideways step is already diagonal";
+    stick(0.2, 0.1);
+    frames(1);
+    EXPECT_EQ(p.gp_angle, -1) << "a resting stick gives no angle";
+}
+
+TEST_F(PadTest, PadStepIsRefusedWhileTheSameArrowIsHeld) {
+    Chara0& p = player(480, 480);
+    stick(1, 0);
+    hold(key::right);
+    frames(2);
+    EXPECT_EQ(p.x, 480);
+    EXPECT_EQ(p.gpd_right, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WalkTest, AFixtureAtTheWallTakesTheStepBeforeAnySlide) {
+    // A gap she would slide into (left, 20 pixels away) but for the fixture.
+    wall(0, 508, 440, 556);
+    wall(470, 508, 2000, 556);
+    int asked = 0;
+    game::push_or_open_at_wall = [&](Chara0&, int dir) {
+        ++asked;
+        return dir == game::kDirDown;
+    };
+    Chara0& p = player(480, 480);
+    hold(key::down);
+    frames(1);
+    game::push_or_open_at_wall = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(p.x, 480) << "no slide once the fixture took the step";
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// Damage and death: quitar_vida's halving and suit chime, the hurt contacts with their one hit
+// per frame, invulnerability and pale look, and the death spin up to the game-over hand-over.
+#include "player/damage.hpp"
+
+#include <gtest/gtest.h>
+
+#include "frame/ctrl.hpp"
+#include "frame/sound.hpp"
+#include "player/chara0_fixture.hpp"
+
+using game::Chara0;
+using game::global;
+
+namespace {
+
+class DamageTest : public testing_support::CharaTest {
+protected:
+    DamageTest() {
+        enter();
+        global.maxHP = 20;
+        global.HP = 20;
+    }
+};
+
+struct HalfCase {
+    double damage, lost;
+};
+class HeroFormTest : public DamageTest, public testing::WithParamInterface<HalfCase> {};
+
+TEST_P(HeroFormTest, HeroFormHalvesButNeverBelowOne) {
+    Chara0& p = player();
+    p.heroe = 1;
+    game::quitar_vida(GetParam().damage);
+    EXPECT_EQ(global.HP, 20 - GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, HeroFormTest,
+                         testing::Values(HalfCase{1, 1}, HalfCase{3, 1}, HalfCase{25, 12},
+                                         HalfCase{4, 2}));
+
+TEST_F(DamageTest, WithoutHeroFormTheDamageIsWhole) {
+    player();
+    game::quitar_vida(3);
+    EXPECT_EQ(global.HP, 17);
+}
+
+TEST_F(DamageTest, SuitOneChimesWhenHitPointsFallBelowThreeQuarters) {
+    player();
+    global.currentSuit = 1;
+    game::quitar_vida(5);
+    EXPECT_EQ(plays(87), 0) << "15 of 20 is still three quarters";
+    global.HP = 20;
+    game::quitar_vida(6);
+    EXPECT_EQ(plays(87), 1);
+    game::quitar_vida(1);
+    EXPECT_EQ(plays(87), 1) << "only the crossing chimes";
+    global.currentSuit = 0;
+    global.HP = 20;
+    game::quitar_vida(6);
+    EXPECT_EQ(plays(87), 1) << "other suits lose no discount";
+}
+
+TEST_F(DamageTest, HitPointsStopAtZero) {
+    game::quitar_vida(50);
+    EXPECT_EQ(global.HP, 0);
+}
+
+// A hurting kind for the contact tests: damage 2, feet box to y + 24.
+struct Pincho : engine::Instance {
+    ENGINE_KIND(Pincho, engine::Instance)
+};
+
+class ContactTest : public DamageTest {
+protected:
+    ContactTest() {
+        game::set_hurt_rule(Pincho::static_kind(), [this](engine::Instance&) {
+            game::HurtContact c;
+            c.hurts = true;
+            c.damage = 2;
+            c.after = [this] { ++afters; };
+            return c;
+        });
+    }
+    Pincho& pincho(double x, double y) {
+        Pincho& s = rt().create<Pincho>(x, y);
+        s.sprite_index = testing_support::kMuroSprite;
+        s.image_xscale = 10;
+        s.image_yscale = 10;
+        return s;
+    }
+    int afters = 0;
+};
+
+TEST_F(ContactTest, TwoContactsInOneFrameDealOneHit) {
+    Chara0& p = player(480, 480);
+    pincho(475, 495);
+    pincho(480, 497);
+    frames(1);
+    EXPECT_EQ(global.HP, 18);
+    EXPECT_EQ(afters, 1);
+    EXPECT_EQ(p.imu, 1);
+    EXPECT_DOUBLE_EQ(p.a, 0.6);
+    EXPECT_EQ(plays(12), 1);
+}
+
+TEST_F(ContactTest, InvulnerableForFortyFramesPaleForThirty) {
+    Chara0& p = player(480, 480);
+    pincho(475, 495);
+    frames(1);
+    ASSERT_EQ(global.HP, 18);
+    frames(29);
+    EXPECT_DOUBLE_EQ(p.a, 0.6);
+    frames(1);
+    EXPECT_EQ(p.a, 1);
+    frames(9);
+    EXPECT_EQ(p.imu, 1);
+    EXPECT_EQ(global.HP, 18) << "39 frames after the hit";
+    frames(1);
+    EXPECT_EQ(global.HP, 16) << "vulnerable 40 frames after the hit, and still touching";
+}
+
+TEST_F(ContactTest, MonsterContactsNeedControlAndTheFeetBox) {
+    player(480, 480);
+    global.ok = 0;
+    Pincho& s = pincho(475, 495);
+    frames(1);
+    EXPECT_EQ(global.HP, 20);
+    global.ok = 1;
+    s.y = 505;  // below y + 24: in her mask, outside the monsters' feet box
+    frames(1);
+    EXPECT_EQ(global.HP, 20);
+    s.y = 495;
+    frames(1);
+    EXPECT_EQ(global.HP, 18);
+}
+
+TEST_F(ContactTest, RulesThatSkipControlAndReachTheLowerFeet) {
+    game::set_hurt_rule(Pincho::static_kind(), [](engine::Instance&) {
+        game::HurtContact c;
+        c.hurts = true;
+        c.damage = 3;
+        c.bottom = 27;
+        c.needs_ok = false;
+        return c;
+    });
+    player(480, 480);
+    global.ok = 0;
+    pincho(475, 506);
+    frames(1);
+    EXPECT_EQ(global.HP, 17);
+}
+
+TEST_F(ContactTest, AnInstanceThatDoesNotHurtNowIsSkipped) {
+    game::set_hurt_rule(Pincho::static_kind(), [](engine::Instance&) { return game::HurtContact{}; });
+    player(480, 480);
+    pincho(475, 495);
+    frames(2);
+    EXPECT_EQ(global.HP, 20);
+}
+
+class DeathTest : public DamageTest {
+protected:
+    DeathTest() : ctrl(rt().create<game::CTRL>(0, 0)) { global.HP = 3; }
+    game::CTRL& ctrl;
+};
+
+TEST_F(DeathTest, DeathCountsStopsControlAndArmsTheHandOver) {
+    Chara0& p = player();
+    global.nmuertes = 4;
+    game::quitar_vida(5);
+    EXPECT_EQ(global.HP, 0);
+    EXPECT_EQ(global.muerto, 1);
+    EXPECT_EQ(global.ok, 0);
+    EXPECT_EQ(global.nmuertes, 5);
+    EXPECT_EQ(ctrl.alarm[8], 120);
+    EXPECT_EQ(ctrl.HP, 0);
+    EXPECT_EQ(ctrl.c_hp, ctrl.c_rojo);
+    EXPECT_EQ(p.alarm[8], 1);
+    EXPECT_EQ(p.pasom, 0);
+}
+
+TEST_F(DeathTest, SpinTurnsSixTimesThenLiesDown) {
+    Chara0& p = player();
+    game::quitar_vida(5);
+    struct Turn {
+        int sprite;
+        double xs;
+    };
+    const Turn turns[] = {{p.spdo_lado, 1}, {p.spdo_abajo, 1}, {p.spdo_lado, -1},
+                          {p.spdo_arriba, 1}, {p.spdo_lado, 1}, {p.spdo_abajo, 1}};
+    frames(1);
+    for (const Turn& t : turns) {
+        EXPECT_EQ(int(p.sprite_index), t.sprite);
+        EXPECT_EQ(p.xs, t.xs);
+        EXPECT_EQ(p.depth, -2);
+        frames(10);
+    }
+    EXPECT_EQ(int(p.sprite_index), p.spdo_muerto) << "lying down 61 frames after death";
+    EXPECT_EQ(p.xs, 1);
+    EXPECT_EQ(p.pasom, 7);
+    EXPECT_EQ(p.alarm[8], -1);
+}
+
+TEST_F(DeathTest, SecondDeathOnlyRefreshesTheDisplay) {
+    player();
+    game::quitar_vida(5);
+    ctrl.alarm[8] = 50;
+    ctrl.alarm[6] = -1;
+    game::quitar_vida(5);
+    EXPECT_EQ(global.nmuertes, 1);
+    EXPECT_EQ(global.HP, 0);
+    EXPECT_EQ(ctrl.alarm[8], 50);
+    EXPECT_EQ(ctrl.alarm[6], 1);
+}
+
+TEST_F(DeathTest, DeathStopsTheMusicAndFreezesRocks) {
+    engine::SoundBuffer second;
+    second.samples.assign(44100 * 2, 0);
+    rt().audio().add_sound(40, "track", engine::SoundGroup::Music, second);
+    global.musica = 1;
+    game::play_music(40);
+    ASSERT_TRUE(rt().audio().is_playing(40));
+    const engine::KindId roca = testing_support::kind_or_plain("Roca");
+    engine::Instance* rock = rt().create_kind(roca, 96, 96);
+    rock->sprite_index = testing_support::kMuroSprite;
+    rock->depth = -96;
+    player();
+    game::quitar_vida(5);
+    EXPECT_FALSE(rt().audio().is_playing(40));
+    EXPECT_FALSE(rock->active());
+    ASSERT_EQ(rt().count<game::Clon>(), 1);
+    const game::Clon& pic = *rt().find<game::Clon>();
+    EXPECT_EQ(pic.x, 96);
+    EXPECT_EQ(int(pic.sprite_index), testing_support::kMuroSprite);
+}
+
+}  // namespace
+
+namespace {
+
+class RespawnTest : public testing_support::CharaTest {};
+
+TEST_F(RespawnTest, DeathEndsBackAtTheRespawnPointThroughTheGameOver) {
+    engine::RoomDef r;
+    r.number = 0;
+    r.name = "campo";
+    r.width = 960;
+    r.height = 480;
+    engine::Placement ctrl, chara;
+    ctrl.kind = "CTRL";
+    chara.kind = "Chara0";
+    chara.x = 200;
+    chara.y = 300;
+    r.placements = {ctrl, chara};
+    rt().add_room(std::move(r));
+    rt().start(0);
+    global.maxHP = 10;
+    global.HP = 10;
+    Chara0* p = rt().find<Chara0>();
+    ASSERT_NE(p, nullptr);
+    p->x = 400;
+    game::quitar_vida(10);
+    frames(61);
+    EXPECT_EQ(int(p->sprite_index), p->spdo_muerto);
+    EXPECT_EQ(p->x, 400);
+    frames(62);
+    Chara0* back = rt().find<Chara0>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->x, 200);
+    EXPECT_EQ(back->y, 300);
+    EXPECT_EQ(global.HP, 10);
+    EXPECT_EQ(global.muerto, 0);
+    EXPECT_EQ(global.nmuertes, 1);
+}
+
+}  // namespace

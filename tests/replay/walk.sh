@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A new game walked through the replay tool: Dadad stands in R_Intro1 with control, walks right
+# at 4 pixels a frame for 60 frames in her side pose with the walking animation running, and
+# stands still once the key is let go. WALK_SHOT_DIR, when set, keeps the screenshots there.
+set -euo pipefail
+replay=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "walk: $*"; exit 1; }
+shots=${WALK_SHOT_DIR:-$work}
+
+# Z at the title; the new game gives control in R_Intro1 before frame 800. Right is held for
+# frames 800-859: the release reaches her after that frame's step.
+printf '340 press z\n800 down right\n859 up right\n' > "$work/play"
+"$replay" --save-dir "$work/save" --frames 880 --script "$work/play" \
+  --dump "799:$work/before.json" --dump "830:$work/walking.json" \
+  --dump "862:$work/after.json" --dump "880:$work/later.json" \
+  --shot "830:$shots/walking.png" --shot "880:$shots/standing.png" 2>"$work/err" ||
+  fail "the replay failed: $(cat "$work/err")"
+
+# One line per dump: room, control, and the player's x, y, sprite and animation frame.
+player() {
+  python3 - "$1" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+p = [i for i in d["instances"] if i["kind"] == "Chara0"]
+if len(p) != 1:
+    print("players", len(p)); sys.exit(0)
+p = p[0]
+print(d["room"]["name"], d["globals"]["ok"], p["x"], p["y"], p["sprite"], p["image_index"])
+PY
+}
+read -r room ok x0 y0 _ _ <<<"$(player "$work/before.json")"
+[ "$room" = R_Intro1 ] || fail "the new game is in $room, not R_Intro1"
+[ "$ok" = 1.0 ] || fail "no control in R_Intro1 by frame 799 (ok $ok)"
+read -r _ _ xw yw sw iw <<<"$(player "$work/walking.json")"
+read -r _ _ x1 y1 s1 i1 <<<"$(player "$work/after.json")"
+read -r _ _ x2 _ _ i2 <<<"$(player "$work/later.json")"
+python3 - "$x0" "$y0" "$xw" "$yw" "$sw" "$iw" "$x1" "$y1" "$s1" "$i1" "$x2" "$i2" <<'PY' || exit 1
+import sys
+x0, y0, xw, yw, sw, iw, x1, y1, s1, i1, x2, i2 = map(float, sys.argv[1:])
+def check(ok, what):
+    if not ok:
+        print("walk:", what); sys.exit(1)
+check(xw - x0 == 4 * 31, f"after 31 frames she is {xw - x0} pixels on, not 124")
+check(yw == y0 and y1 == y0, "walking right moved her up or down")
+check(x1 - x0 == 240, f"60 frames of walking moved her {x1 - x0} pixels, not 240")
+check(x2 == x1, "she walked on after the key was let go")
+check(sw == 14 and s1 == 14, "not in the opening's side pose while walking")
+check(iw > 0, "the walking animation did not run")
+check(i2 == i1, "the animation runs on while she stands")
+PY
+[ -s "$shots/walking.png" ] || fail "no screenshot of her walking"
+echo "Dadad walks in the opening room"
