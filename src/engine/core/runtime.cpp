@@ -265,28 +265,24 @@ std::vector<Instance*> Runtime::all_of(KindId kind, bool include_inactive) const
     return out;
 }
 
-Instance* Runtime::nearest(double x, double y, KindId kind) const {
+Instance* Runtime::extreme(double x, double y, KindId kind, bool furthest) const {
     Instance* best = nullptr;
     double bd = 0;
     if (const auto* list = find_list(kind))
         for (Instance* i : *list) {
             if (!i->alive_ || !i->active_) continue;
             const double d = point_distance(x, y, i->x, i->y);
-            if (!best || d < bd) best = i, bd = d;
+            if (!best || (furthest ? d > bd : d < bd)) best = i, bd = d;
         }
     return best;
 }
 
+Instance* Runtime::nearest(double x, double y, KindId kind) const {
+    return extreme(x, y, kind, false);
+}
+
 Instance* Runtime::furthest(double x, double y, KindId kind) const {
-    Instance* best = nullptr;
-    double bd = 0;
-    if (const auto* list = find_list(kind))
-        for (Instance* i : *list) {
-            if (!i->alive_ || !i->active_) continue;
-            const double d = point_distance(x, y, i->x, i->y);
-            if (!best || d > bd) best = i, bd = d;
-        }
-    return best;
+    return extreme(x, y, kind, true);
 }
 
 // A handler that throws is reported and the frame goes on: one faulty object must not stop the

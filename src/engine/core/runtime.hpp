@@ -221,6 +221,7 @@ private:
     void report_fault(const char* what, const Instance* inst, const char* message);
     int faults_ = 0;
     void refresh_grid();
+    Instance* extreme(double x, double y, KindId kind, bool furthest) const;
     // The box an instance has in the grid; current for every instance after refresh_grid().
     static Box grid_box(const Instance& i);
     void enter_room(int number);
