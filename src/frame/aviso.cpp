@@ -31,28 +31,8 @@ constexpr int kPromptX = 10, kPromptY = 450;
 // Sound effects: the notice, its close, the discovery fanfare and its jingle.
 constexpr int kNoticeSound = 54, kCloseSound = 16, kDiscoverFanfare = 29;
 constexpr int kJingleHold = 300;
-
-// The hero's look while a notice poses her, and its return.
-template <class Notice>
-void strike_pose(Notice& n) {
-    Chara0* hero = engine::rt().find<Chara0>();
-    if (!hero) return;
-    n.kept_sprite = hero->sprite_index;
-    n.kept_xs = hero->xs;
-    n.posed = true;
-    hero->sprite_index = hero->spdo_fanfare;
-    hero->xs = 1;
-}
-
-template <class Notice>
-void end_pose(Notice& n) {
-    if (!n.posed) return;
-    n.posed = false;
-    if (Chara0* hero = engine::rt().find<Chara0>()) {
-        hero->sprite_index = n.kept_sprite;
-        hero->xs = n.kept_xs;
-    }
-}
+// Aviso2's room for the icon beside its text.
+constexpr double kIconRoom = 56, kIconRoomH = 6;
 
 // Control comes back when the display has faded in; the gem counter may roll meanwhile.
 void give_back_control(bool roll_gems) {
@@ -66,6 +46,25 @@ void give_back_control(bool roll_gems) {
 }  // namespace
 
 // --- shared -------------------------------------------------------------------------------
+
+void HeroPose::strike() {
+    Chara0* hero = engine::rt().find<Chara0>();
+    if (!hero) return;
+    kept_sprite = hero->sprite_index;
+    kept_xs = hero->xs;
+    posed = true;
+    hero->sprite_index = hero->spdo_fanfare;
+    hero->xs = 1;
+}
+
+void HeroPose::end() {
+    if (!posed) return;
+    posed = false;
+    if (Chara0* hero = engine::rt().find<Chara0>()) {
+        hero->sprite_index = kept_sprite;
+        hero->xs = kept_xs;
+    }
+}
 
 void NoticeBox::start_notice(bool hide_and_freeze) {
     global.ok = 0;
@@ -141,6 +140,27 @@ void NoticeBox::draw_prompt() {
     draw_border(kPromptX, kPromptY, strok);
 }
 
+void NoticeBox::close_notice() {
+    ok = 0;
+    alarm[2] = 1;
+    play_FX(kCloseSound);
+}
+
+void NoticeBox::hero_notice_alarm(int n, double extra_w, double extra_h) {
+    switch (n) {
+        case 0:
+            measure(extra_w, extra_h);
+            place_above_hero();
+            alarm[1] = 1;
+            break;
+        case 1: fade_in(); break;
+        case 2:
+            if (fade_out()) rt().destroy(*this);
+            break;
+        default: break;
+    }
+}
+
 void NoticeBox::on_touch(engine::PointerEvent e, int point) {
     if (!on_phone_os() || ok != 1) return;
     if (e == engine::PointerEvent::Press && touch_point < 0) {
@@ -180,27 +200,16 @@ void Aviso::on_alarm(int n) {
             time_m_wait = kJingleHold;
             break;
         case 3:
-            if (fanfare == 1) strike_pose(*this);
+            if (fanfare == 1) pose.strike();
             break;
-        case 0:
-            measure(0, 0);
-            place_above_hero();
-            alarm[1] = 1;
-            break;
-        case 1: fade_in(); break;
-        case 2:
-            if (fade_out()) rt().destroy(*this);
-            break;
-        default: break;
+        default: hero_notice_alarm(n, 0, 0); break;
     }
 }
 
 void Aviso::on_key_press(int key) {
     if (key != engine::key::z || !may_close()) return;
-    ok = 0;
-    alarm[2] = 1;
-    play_FX(kCloseSound);
-    if (fanfare == 1) end_pose(*this);
+    close_notice();
+    if (fanfare == 1) pose.end();
     if (mmusic == 1 && global.musica != 0) resume_music();
     if (dok != 0) give_back_control(true);
 }
@@ -215,7 +224,7 @@ void Aviso::on_draw_overlay() {
 
 void Aviso2::on_create() {
     start_notice(true);
-    wi -= 56;
+    wi -= kIconRoom;
     play_FX(kNoticeSound);
     alarm[3] = 10;
 }
@@ -223,27 +232,16 @@ void Aviso2::on_create() {
 void Aviso2::on_alarm(int n) {
     switch (n) {
         case 3:
-            if (fanfare == 1) strike_pose(*this);
+            if (fanfare == 1) pose.strike();
             break;
-        case 0:
-            measure(56, 6);
-            place_above_hero();
-            alarm[1] = 1;
-            break;
-        case 1: fade_in(); break;
-        case 2:
-            if (fade_out()) rt().destroy(*this);
-            break;
-        default: break;
+        default: hero_notice_alarm(n, kIconRoom, kIconRoomH); break;
     }
 }
 
 void Aviso2::on_key_press(int key) {
     if (key != engine::key::z || !may_close()) return;
-    ok = 0;
-    alarm[2] = 1;
-    play_FX(kCloseSound);
-    if (fanfare == 1) end_pose(*this);
+    close_notice();
+    if (fanfare == 1) pose.end();
     if (dok != 0) give_back_control(false);
 }
 

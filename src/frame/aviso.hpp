@@ -19,6 +19,16 @@ std::string glory_marker_line();
 // failed; the failure is logged.
 bool write_glory_marker();
 
+// The hero's fanfare pose while a notice is up, and the look it hands back on closing.
+struct HeroPose {
+    int kept_sprite = -1;  // the hero's sprite and facing before the pose
+    double kept_xs = 1;
+    bool posed = false;
+
+    void strike();
+    void end();
+};
+
 // What the three notices share: measuring, fading, the prompt and the touch close. Not a kind of
 // its own, so that waiting for "no Aviso" does not wait for an Aviso2.
 class NoticeBox : public engine::Instance {
@@ -55,6 +65,11 @@ protected:
     bool fade_out();
     void draw_box(double text_x, double text_y);
     void draw_prompt();
+    // The accept key's close: the fade out starts and the close sound plays.
+    void close_notice();
+    // Alarms 0 to 2 of the notices shown over the hero: measure (with `extra_w`/`extra_h`) and
+    // place, fade in, fade out and go.
+    void hero_notice_alarm(int n, double extra_w, double extra_h);
 };
 
 class Aviso : public NoticeBox {
@@ -63,9 +78,7 @@ public:
     double fanfare = 0;      // the hero strikes her fanfare pose 10 frames after creation
     double mmusic = 0;       // the discovery jingle plays instead of the notice sound
     double time_m_wait = 0;  // frames left of the jingle's hold
-    int kept_sprite = -1;    // the hero's sprite and facing before the pose
-    double kept_xs = 1;
-    bool posed = false;
+    HeroPose pose;
 
     // Alarms: 0 measure, 1 fade in, 2 fade out, 3 fanfare pose, 11 sound.
     void on_create() override;
@@ -82,9 +95,7 @@ public:
     int sp = -1;           // icon sprite
     double sub = 0;        // its sub-image
     double fanfare = 1;
-    int kept_sprite = -1;
-    double kept_xs = 1;
-    bool posed = false;
+    HeroPose pose;
 
     // Alarms: 0 measure, 1 fade in, 2 fade out, 3 fanfare pose.
     void on_create() override;

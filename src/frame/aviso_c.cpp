@@ -19,7 +19,7 @@ namespace game {
 ENGINE_REGISTER(AVisoC);
 
 namespace {
-constexpr int kShowSound = 19, kCloseSound = 16;
+constexpr int kShowSound = 19;
 constexpr int kEndingFile = 14, kEndingLine = 24;
 constexpr int kShowDelay = 60, kRestartDelay = 60;
 constexpr std::int64_t kMarkerSeedBound = 66282982;
@@ -82,9 +82,7 @@ void AVisoC::on_alarm(int n) {
 
 void AVisoC::on_key_press(int key) {
     if (key != engine::key::z || ok != 1) return;
-    ok = 0;
-    alarm[2] = 1;
-    play_FX(kCloseSound);
+    close_notice();
 }
 
 void AVisoC::on_draw_overlay() {

@@ -18,6 +18,24 @@ namespace {
 constexpr double kEps = 1e-9;
 constexpr int kHold = 60;
 const engine::Pixel kWhite = engine::rgba(255, 255, 255);
+
+// Alarm 0 of a fade-hold-fade effect: the alpha rises by `step` until whole, then holds.
+void rise_then_hold(engine::Instance& fx, double& a, double step) {
+    a += step;
+    if (a >= 1 - kEps) {
+        a = 1;
+        fx.alarm[1] = kHold;
+    } else {
+        fx.alarm[0] = 1;
+    }
+}
+
+// Alarm 1: the alpha falls by `step` and the effect goes when it is gone.
+void fall_then_go(engine::Instance& fx, double& a, double step) {
+    a -= step;
+    if (a <= kEps) engine::rt().destroy(fx);
+    else fx.alarm[1] = 1;
+}
 }  // namespace
 
 // --- FX_Cofre ------------------------------------------------------------------------------
@@ -26,19 +44,11 @@ void FX_Cofre::on_create() { alarm[0] = 1; }
 
 void FX_Cofre::on_alarm(int n) {
     if (n == 0) {
-        a += 0.05;
         y -= 1.5;
-        if (a >= 1 - kEps) {
-            a = 1;
-            alarm[1] = kHold;
-        } else {
-            alarm[0] = 1;
-        }
+        rise_then_hold(*this, a, 0.05);
     } else if (n == 1) {
-        a -= 0.05;
         xs += 0.05;
-        if (a <= kEps) rt().destroy(*this);
-        else alarm[1] = 1;
+        fall_then_go(*this, a, 0.05);
     }
 }
 
@@ -65,19 +75,11 @@ void FX_Cura::on_step() {
 
 void FX_Cura::on_alarm(int n) {
     if (n == 0) {
-        a += 0.1;
         s += 0.1;
-        if (a >= 1 - kEps) {
-            a = 1;
-            alarm[1] = kHold;
-        } else {
-            alarm[0] = 1;
-        }
+        rise_then_hold(*this, a, 0.1);
     } else if (n == 1) {
-        a -= 0.05;
         s += 0.025;
-        if (a <= kEps) rt().destroy(*this);
-        else alarm[1] = 1;
+        fall_then_go(*this, a, 0.05);
     }
 }
 

@@ -111,6 +111,18 @@ void Bocadillo::lay_out_text() {
     char_ = 1;
 }
 
+bool Bocadillo::fade_in_step() {
+    a += kFadeStep;
+    if (a < 1 - engine::kEpsilon) {
+        alarm[1] = 1;
+        return false;
+    }
+    a = 1;
+    acel = 1;
+    alarm[4] = 1;
+    return true;
+}
+
 bool Bocadillo::type_tick() {
     const std::string& p = page();
     if (str.size() >= p.size()) {
@@ -125,7 +137,45 @@ bool Bocadillo::type_tick() {
         char_ += 1;
     }
     play_FX(S_Tecleo);
+    alarm[4] = kTick;
     return false;
+}
+
+bool Bocadillo::fade_out_step() {
+    a -= kFadeStep;
+    if (a > engine::kEpsilon) {
+        alarm[2] = 1;
+        return false;
+    }
+    a = 0;
+    return true;
+}
+
+void Bocadillo::next_page_or_go() {
+    m += 1;
+    if (m < pages())
+        alarm[0] = 1;
+    else
+        rt().destroy(*this);
+}
+
+bool Bocadillo::accept_page() {
+    if (ok != 0) {
+        ok = 0;
+        alarm[2] = 1;
+        return true;
+    }
+    if (acel != 0) rapido = 1;
+    return false;
+}
+
+void Bocadillo::on_step() {
+    if (!on_phone_os()) return;
+    for (int p = 0; p < engine::Input::touch_points; ++p)
+        if (rt().input().touch_pressed(p)) {
+            rt().perform_key(*this, engine::key::z, true);
+            return;
+        }
 }
 
 void Bocadillo::draw_body() const {
@@ -182,21 +232,11 @@ void TXT::on_alarm(int n) {
             lay_out_page();
             break;
         case 1:
-            a += kFadeStep;
-            if (a < 1 - engine::kEpsilon)
-                alarm[1] = 1;
-            else
-                end_fade_in();
+            if (fade_in_step()) end_fade_in();
             break;
-        case 4:
-            if (!type_tick()) alarm[4] = kTick;
-            break;
+        case 4: type_tick(); break;
         case 2:
-            a -= kFadeStep;
-            if (a > engine::kEpsilon)
-                alarm[2] = 1;
-            else
-                end_fade_out();
+            if (fade_out_step()) end_fade_out();
             break;
         default:
             break;
@@ -240,9 +280,6 @@ void TXT::set_talking_frame(int page, double sub) const {
 }
 
 void TXT::end_fade_in() {
-    a = 1;
-    alarm[4] = 1;
-    acel = 1;
     set_talking_frame(int(m), 1);
     const int face = xpress[std::size_t(m)];
     if (face != -1)
@@ -250,14 +287,9 @@ void TXT::end_fade_in() {
 }
 
 void TXT::end_fade_out() {
-    a = 0;
     const int i = int(m);
     if (i + 1 >= pages() || per[std::size_t(i + 1)] != per[std::size_t(i)]) set_talking_frame(i, 0);
-    m += 1;
-    if (m < pages())
-        alarm[0] = 1;
-    else
-        rt().destroy(*this);
+    next_page_or_go();
 }
 
 void TXT::on_key_press(int key) {
@@ -265,30 +297,16 @@ void TXT::on_key_press(int key) {
 }
 
 void TXT::accept() {
-    if (ok != 0) {
-        ok = 0;
-        alarm[2] = 1;
-        if (last_page() && dok == 1) {
-            play_FX(S_Cierra);
-            if (CTRL* ctrl = rt().find<CTRL>()) {
-                ctrl->dok = 0;
-                ctrl->alarm[2] = 1;
-            }
-        } else {
-            play_FX(S_Pasa);
+    if (!accept_page()) return;
+    if (last_page() && dok == 1) {
+        play_FX(S_Cierra);
+        if (CTRL* ctrl = rt().find<CTRL>()) {
+            ctrl->dok = 0;
+            ctrl->alarm[2] = 1;
         }
-    } else if (acel != 0) {
-        rapido = 1;
+    } else {
+        play_FX(S_Pasa);
     }
-}
-
-void TXT::on_step() {
-    if (!on_phone_os()) return;
-    for (int p = 0; p < engine::Input::touch_points; ++p)
-        if (rt().input().touch_pressed(p)) {
-            rt().perform_key(*this, engine::key::z, true);
-            return;
-        }
 }
 
 void TXT::follow_speaker() {

@@ -26,9 +26,11 @@ inline constexpr engine::InstanceId kHablaNadie = -1;
 // takes a line of its own. Breaks already in the page ("#") stay.
 std::string rewrap_words(const engine::Canvas& canvas, std::string_view page, double wi);
 
-// What the bubble and the information box share: the pages, the fade, the typewriter and the
-// prompt. Alarms are the owner's: 0 lay out, 1 fade in, 2 fade out, 4 typewriter.
-struct Bocadillo {
+// What the bubble and the information box share: the pages, the fades, the typewriter, the
+// prompt and the touch that accepts. Not a kind of its own. Alarms: 0 lay out, 1 fade in, 2 fade
+// out, 4 typewriter.
+class Bocadillo : public engine::Instance {
+  public:
     double n = 1;                                    // pages; clamped to 1..60 where it is read
     std::array<std::string, kMaxPages> txt;          // "#" breaks a line
     double m = 0;                                    // page shown
@@ -47,18 +49,32 @@ struct Bocadillo {
     int pages() const;  // n clamped to 1..kMaxPages
     bool last_page() const { return m >= pages() - 1; }
     std::string& page() { return txt[std::size_t(m)]; }
+
+    // On a phone any new touch is the accept key.
+    void on_step() override;
+    void on_draw() override {}
+
+  protected:
     // Creation: pad fields, prompt, font, widths of the view.
     void start_bubble();
     // Steps 1, 6 and 7 of laying out page m: measure, re-wrap, measure again.
     void lay_out_text();
-    // One tick of the typewriter; true when the page is complete (the prompt shows).
+    // One frame of the fade in (alarm 1); true on the frame the page is whole and typing starts.
+    bool fade_in_step();
+    // One tick of the typewriter (alarm 4); true when the page is complete (the prompt shows).
     bool type_tick();
+    // One frame of the fade out (alarm 2); true on the frame it reaches nothing.
+    bool fade_out_step();
+    // After a page faded out: the next page is laid out, or the box goes after the last.
+    void next_page_or_go();
+    // The accept key: a complete page starts its fade out (true); one still typing shows the rest.
+    bool accept_page();
     // The bubble's rounded rectangle and the revealed text.
     void draw_body() const;
     void draw_text_and_prompt() const;
 };
 
-class TXT : public engine::Instance, public Bocadillo {
+class TXT : public Bocadillo {
     ENGINE_KIND(TXT, engine::Instance)
   public:
     std::array<engine::InstanceId, kMaxPages> per{};  // speaker of page i (see kHablaChara)
@@ -76,10 +92,8 @@ class TXT : public engine::Instance, public Bocadillo {
     engine::Instance* speaker() const { return speaker(int(m)); }
 
     void on_create() override;
-    void on_step() override;
     void on_alarm(int n) override;
     void on_key_press(int key) override;
-    void on_draw() override {}
     void on_draw_overlay() override;
     void on_destroy() override;
 

@@ -2,17 +2,15 @@
 // over a darkened screen, with no freeze and no hand-back but to the menu that opened it.
 #include "frame/txt_ayuda.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite.hpp"
-#include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/global.hpp"
 #include "frame/sound.hpp"
-#include "platform/system.hpp"
 
 namespace game {
 
@@ -20,9 +18,7 @@ ENGINE_REGISTER(TXTAyuda);
 
 namespace {
 constexpr int kGuideFrames = 8;  // frames between the guide's sub-images
-constexpr int kTick = 3;
-constexpr double kFadeStep = 0.05;
-constexpr int S_Tecleo = 22, S_Cierra = 16;
+constexpr int S_Cierra = 16;
 }  // namespace
 
 void TXTAyuda::on_create() {
@@ -47,34 +43,12 @@ void TXTAyuda::on_alarm(int n) {
         case 0:
             lay_out_page();
             break;
-        case 1:
-            a += kFadeStep;
-            if (a < 1 - engine::kEpsilon) {
-                alarm[1] = 1;
-            } else {
-                a = 1;
-                acel = 1;
-                alarm[4] = 1;
-            }
-            break;
+        case 1: fade_in_step(); break;
         case 4:
-            if (type_tick())
-                sp = kGuiaEspera;
-            else
-                alarm[4] = kTick;
+            if (type_tick()) sp = kGuiaEspera;
             break;
         case 2:
-            a -= kFadeStep;
-            if (a > engine::kEpsilon) {
-                alarm[2] = 1;
-            } else {
-                a = 0;
-                m += 1;
-                if (m < pages())
-                    alarm[0] = 1;
-                else
-                    rt().destroy(*this);
-            }
+            if (fade_out_step()) next_page_or_go();
             break;
         case 5: {
             const engine::Sprite* s = rt().sprites().get(sp);
@@ -89,23 +63,7 @@ void TXTAyuda::on_alarm(int n) {
 }
 
 void TXTAyuda::on_key_press(int key) {
-    if (key != engine::key::z) return;
-    if (ok != 0) {
-        ok = 0;
-        alarm[2] = 1;
-        play_FX(S_Cierra);
-    } else if (acel != 0) {
-        rapido = 1;
-    }
-}
-
-void TXTAyuda::on_step() {
-    if (!on_phone_os()) return;
-    for (int p = 0; p < engine::Input::touch_points; ++p)
-        if (rt().input().touch_pressed(p)) {
-            rt().perform_key(*this, engine::key::z, true);
-            return;
-        }
+    if (key == engine::key::z && accept_page()) play_FX(S_Cierra);
 }
 
 void TXTAyuda::on_draw_overlay() {

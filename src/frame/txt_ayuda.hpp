@@ -16,7 +16,7 @@ class DuenoAyuda {
     double ok = 1;
 };
 
-class TXTAyuda : public engine::Instance, public Bocadillo {
+class TXTAyuda : public Bocadillo {
     ENGINE_KIND(TXTAyuda, engine::Instance)
   public:
     static constexpr int kGuiaEscribe = 323;  // the guide while the first page types out
@@ -26,10 +26,8 @@ class TXTAyuda : public engine::Instance, public Bocadillo {
     double sub = 0;
 
     void on_create() override;
-    void on_step() override;
     void on_alarm(int n) override;
     void on_key_press(int key) override;
-    void on_draw() override {}
     void on_draw_overlay() override;
     void on_destroy() override;
 

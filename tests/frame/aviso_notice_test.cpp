@@ -2,13 +2,11 @@
 // hand-back through the room controller, the jingle's hold and the hero's fanfare pose.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/image.hpp"
-#include "engine/gfx/png.hpp"
 #include "frame/aviso.hpp"
 #include "frame/aviso_fixture.hpp"
+#include "frame/screenshot_support.hpp"
 #include "frame/sound.hpp"
 
 namespace {
@@ -216,8 +214,7 @@ TEST_F(Notice, TheBoxIsWhiteWithBlackTextAndThePromptShowsOnceItMayClose) {
     for (int x = 10; x < 100; ++x)
         for (int y = 450; y < 470; ++y) prompt |= s.at(x, y) == engine::rgba(255, 255, 255);
     EXPECT_TRUE(prompt);
-    if (const char* dir = std::getenv("ORVANE_SHOT_DIR"))
-        engine::save_png(s, std::string(dir) + "/aviso.png");
+    testing_support::keep_shot(s, "aviso.png");
 }
 
 }  // namespace

@@ -2,49 +2,22 @@
 // stands where the desktop layout puts it. Set ORVANE_SHOT_DIR to keep the picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "assets/art/art.hpp"
-#include "engine/core/runtime.hpp"
-#include "engine/gfx/png.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/game_state.hpp"
 #include "frame/global.hpp"
+#include "frame/screenshot_support.hpp"
 
 namespace {
 
 using game::global;
 
-// The HUD's sprites from the game's art, drawn once for the whole run.
-const engine::SpriteBank& game_art() {
-    static const engine::SpriteBank bank = [] {
-        engine::SpriteBank s;
-        engine::BackgroundBank b;
-        art::load_art(s, b, ORVANE_SOURCE_DIR);
-        return s;
-    }();
-    return bank;
-}
-
-class CtrlScreenshot : public ::testing::Test {
+class CtrlScreenshot : public testing_support::ScreenshotTest {
 protected:
-    CtrlScreenshot() {
-        engine::RuntimeConfig cfg;
-        cfg.save_dir = std::filesystem::temp_directory_path() / "orvane-ctrl-shot";
-        cfg.bitmap_fonts_only = true;
-        rt_ = std::make_unique<engine::Runtime>(cfg);
-        for (const char* name : {"sp_hud_barra_hp", "sp_hud_barra_mp", "sp_hud_relleno",
-                                 "sp_hud_corazon", "sp_hud_orbe", "sp_hud_gema", "sp_hud_llave",
-                                 "sp_hud_puzzle", "sp_hud_reloj", "sp_hud_ranura", "sp_hud_orbes"})
-            if (const engine::Sprite* s = game_art().get(game_art().number_of(name)))
-                rt_->sprites().add(*s);
-        engine::RoomDef room;
-        room.number = 0;
-        room.name = "HudRoom";
-        room.width = 960;
-        room.height = 480;
-        rt_->add_room(room);
+    CtrlScreenshot()
+        : ScreenshotTest("orvane-ctrl-shot", "HudRoom",
+                         {"sp_hud_barra_hp", "sp_hud_barra_mp", "sp_hud_relleno", "sp_hud_corazon",
+                          "sp_hud_orbe", "sp_hud_gema", "sp_hud_llave", "sp_hud_puzzle",
+                          "sp_hud_reloj", "sp_hud_ranura", "sp_hud_orbes"}) {
         global = game::Global{};
         game::carga();
         rt_->start(0);
@@ -53,14 +26,6 @@ protected:
         rt_.reset();
         global = game::Global{};
     }
-    // Does anything but the black background show inside the box?
-    bool drawn_in(int x1, int y1, int x2, int y2) const {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if ((rt_->screen().get(x, y) & 0xFFFFFF) != 0) return true;
-        return false;
-    }
-    std::unique_ptr<engine::Runtime> rt_;
 };
 
 TEST_F(CtrlScreenshot, DesktopDisplayStandsWhereTheLayoutPutsIt) {
@@ -78,8 +43,7 @@ TEST_F(CtrlScreenshot, DesktopDisplayStandsWhereTheLayoutPutsIt) {
     c.r_tim = 1;
     for (int i = 0; i < 30; ++i) rt_->frame();
     ASSERT_EQ(c.a, 0);
-    if (const char* dir = std::getenv("ORVANE_SHOT_DIR"))
-        engine::save_png(rt_->screen(), std::string(dir) + "/hud_desktop.png");
+    shot("hud_desktop.png");
     const int w = 960;
     EXPECT_TRUE(drawn_in(w - 242, 39, w - 60, 60)) << "HP bar";
     EXPECT_TRUE(drawn_in(w - 36, 9, w - 10, 35)) << "heart";

@@ -3,17 +3,13 @@
 // them. Set ORVANE_SHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
-#include "assets/art/art.hpp"
 #include "characters/npc.hpp"
-#include "engine/core/runtime.hpp"
-#include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/global.hpp"
+#include "frame/screenshot_support.hpp"
 #include "frame/texts.hpp"
 #include "frame/txt.hpp"
 #include "frame/txt_ayuda.hpp"
@@ -22,32 +18,11 @@ namespace {
 
 using game::global;
 
-const engine::SpriteBank& game_art() {
-    static const engine::SpriteBank bank = [] {
-        engine::SpriteBank s;
-        engine::BackgroundBank b;
-        art::load_art(s, b, ORVANE_SOURCE_DIR);
-        return s;
-    }();
-    return bank;
-}
-
-class BubbleScreenshot : public ::testing::Test {
+class BubbleScreenshot : public testing_support::ScreenshotTest {
   protected:
-    BubbleScreenshot() {
-        engine::RuntimeConfig cfg;
-        cfg.save_dir = std::filesystem::temp_directory_path() / "orvane-txt-shot";
-        cfg.bitmap_fonts_only = true;
-        rt_ = std::make_unique<engine::Runtime>(cfg);
-        for (const char* name : {"sp_c0_abajo", "sp_guia", "sp_guia_habla"})
-            if (const engine::Sprite* s = game_art().get(game_art().number_of(name)))
-                rt_->sprites().add(*s);
-        engine::RoomDef room;
-        room.number = 0;
-        room.name = "BubbleRoom";
-        room.width = 960;
-        room.height = 480;
-        rt_->add_room(room);
+    BubbleScreenshot()
+        : ScreenshotTest("orvane-txt-shot", "BubbleRoom",
+                         {"sp_c0_abajo", "sp_guia", "sp_guia_habla"}) {
         global = game::Global{};
         game::systext_load(std::filesystem::path(ORVANE_SOURCE_DIR) / "Lang");
         rt_->start(0);
@@ -60,20 +35,9 @@ class BubbleScreenshot : public ::testing::Test {
         for (int i = 0; i < 400 && b.ok == 0; ++i) rt_->frame();
         ASSERT_EQ(b.ok, 1);
     }
-    void shot(const char* file) const {
-        if (const char* dir = std::getenv("ORVANE_SHOT_DIR"))
-            engine::save_png(rt_->screen(), std::string(dir) + "/" + file);
-    }
     bool white(double x, double y) const {
         return (rt_->screen().get(int(x), int(y)) & 0xFFFFFF) == 0xFFFFFF;
     }
-    bool drawn_in(int x1, int y1, int x2, int y2) const {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if ((rt_->screen().get(x, y) & 0xFFFFFF) != 0) return true;
-        return false;
-    }
-    std::unique_ptr<engine::Runtime> rt_;
 };
 
 TEST_F(BubbleScreenshot, BubbleAboveTheSpeakerWithItsTailPointingDownAtHer) {
