@@ -68,13 +68,13 @@ TEST(SoundTable, PlaceMusicIsInTheMusicGroup) {
 
 // One pass over every sound, since rendering all the music is the slow part.
 TEST(SoundTable, EverySoundRendersAudibleWithinItsLengthAndUnclipped) {
-    for (const auto& spec : table()) {
-        SCOPED_TRACE(spec.name);
-        engine::SoundBuffer b = sound::render(spec);
+    for (const auto& entry : table()) {
+        SCOPED_TRACE(entry.name);
+        engine::SoundBuffer b = sound::render(entry);
         EXPECT_EQ(b.sample_rate, 44100);
         EXPECT_EQ(b.channels, 2);
         double seconds = b.seconds();
-        if (spec.group == SoundGroup::Effects) {
+        if (entry.group == SoundGroup::Effects) {
             EXPECT_GE(seconds, 0.03);
             EXPECT_LE(seconds, 4.0);
         } else {

@@ -42,8 +42,8 @@ int list(const std::vector<sound::SoundSpec>& table) {
     return 0;
 }
 
-bool write(const sound::SoundSpec& spec, const std::filesystem::path& out) {
-    if (engine::write_wav(out, render(spec))) return true;
+bool write(const sound::SoundSpec& entry, const std::filesystem::path& out) {
+    if (engine::write_wav(out, render(entry))) return true;
     std::fprintf(stderr, "orvane-sound: cannot write %s\n", out.string().c_str());
     return false;
 }

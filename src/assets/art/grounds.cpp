@@ -86,11 +86,11 @@ void wall_tile(Painter& p, int tx, int ty, const std::string& style, Pixel base,
 void tileset(Frame& f) {
     Painter p(f.img);
     std::vector<std::string> rows;
-    const std::string spec = f.look.str("rows", "brick,cave,paving,hedge");
-    for (std::size_t s = 0, e; s <= spec.size(); s = e + 1) {
-        e = spec.find(',', s);
-        if (e == std::string::npos) e = spec.size();
-        rows.push_back(spec.substr(s, e - s));
+    const std::string rows_text = f.look.str("rows", "brick,cave,paving,hedge");
+    for (std::size_t s = 0, e; s <= rows_text.size(); s = e + 1) {
+        e = rows_text.find(',', s);
+        if (e == std::string::npos) e = rows_text.size();
+        rows.push_back(rows_text.substr(s, e - s));
     }
     for (int ty = 0; ty < f.img.height / 48; ++ty)
         for (int tx = 0; tx < f.img.width / 48; ++tx) {

@@ -25,11 +25,11 @@ bool read_sound_table(const std::filesystem::path& data_root, std::vector<SoundS
 }
 
 void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) {
-    for (const SoundSpec& spec : table) {
-        if (spec.group == engine::SoundGroup::Effects)
-            audio.add_sound(spec.number, spec.name, spec.group, render(spec));
+    for (const SoundSpec& entry : table) {
+        if (entry.group == engine::SoundGroup::Effects)
+            audio.add_sound(entry.number, entry.name, entry.group, render(entry));
         else
-            audio.add_sound(spec.number, spec.name, spec.group, [spec] { return render(spec); });
+            audio.add_sound(entry.number, entry.name, entry.group, [entry] { return render(entry); });
     }
 }
 

@@ -287,8 +287,8 @@ bool parse_sound_table(const std::string& text, std::vector<SoundSpec>& out, std
     return false;
 }
 
-engine::SoundBuffer render(const SoundSpec& spec) {
-    return spec.sequenced ? render_track(spec.track) : render_effect(spec.tones, spec.peak);
+engine::SoundBuffer render(const SoundSpec& entry) {
+    return entry.sequenced ? render_track(entry.track) : render_effect(entry.tones, entry.peak);
 }
 
 }  // namespace sound

@@ -26,6 +26,6 @@ struct SoundSpec {
 // False with a message naming the entry and field at fault; `out` is then unspecified.
 bool parse_sound_table(const std::string& text, std::vector<SoundSpec>& out, std::string& error);
 
-engine::SoundBuffer render(const SoundSpec& spec);
+engine::SoundBuffer render(const SoundSpec& entry);
 
 }  // namespace sound
