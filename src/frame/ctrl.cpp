@@ -15,6 +15,7 @@
 #include "frame/texts.hpp"
 #include "items/bd_magias.hpp"
 #include "menus/menu_nohp.hpp"
+#include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "platform/system.hpp"
 
@@ -263,15 +264,9 @@ void CTRL::test_slots() {
 }
 
 void CTRL::read_key_names() {
-    // The labels of the two spell actions for the device in use; the pad layouts' own names
-    // come with the input translator's work.
-    const GamePadMaper* t = rt().find<GamePadMaper>();
-    if ((t != nullptr && t->_gamepad != 0) || on_phone_os())
-        key = {"X", "Y"};
-    else if (global._wasd != 0)
-        key = {"K", "L"};
-    else
-        key = {"X", "C"};
+    // The labels of the two spell actions (attack and change) for the device in use.
+    const ButtonNames names = button_names();
+    key = {names._bt_atacar, names._bt_cambio};
 }
 
 void CTRL::on_user(int n) {

@@ -66,11 +66,12 @@ void CTRL::on_draw_overlay() {
         if (any_slot_filled()) draw_mp_and_slots(w);
         if (comprando != 0)
             text(w - 46, 437, hud_number(monedas), kHudWhite, global.trueFont2, HAlign::Right, 1);
-    }
-    if (a > 0) {
-        c.set_color(engine::rgba(64, 64, 64));
-        c.set_alpha(a);
-        c.draw_rectangle(0, 0, w, rt().view().height, false);
+        // The opening rooms draw nothing of the controller's, not even its fade-in cover.
+        if (a > 0) {
+            c.set_color(engine::rgba(64, 64, 64));
+            c.set_alpha(a);
+            c.draw_rectangle(0, 0, w, rt().view().height, false);
+        }
     }
     c.set_font(font);
     c.set_halign(align);

@@ -183,10 +183,12 @@ bool Chara0::slide_horizontal(int dir) {
 void Chara0::escape_hole(int dir) {
     constexpr double escape_of[] = {0, 90, 180, 270};
     if (dir_escape != escape_of[dir]) return;
-    if (dir == kDirRight || dir == kDirLeft)
+    if (dir == kDirRight || dir == kDirLeft) {
         x += sign_of(dir) * 2;
-    else
+    } else {
         y += sign_of(dir) * 2;
+        depth = -y;
+    }
     if (!engine::rt().collision_rectangle(x - 9, y + 12, x + 9, y + 24, hole_kind(), this)) {
         agujero = 0;
         dir_escape = -1;

@@ -3,6 +3,7 @@
 #include "player/suits.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "frame/global.hpp"
 #include "frame/texts.hpp"
@@ -80,7 +81,12 @@ int traje_get_sprite(double suit, std::string_view pose) {
     const auto& tree = global.suites_tree;
     auto it = tree.find(traje_key(suit_text(suit), pose));
     if (it == tree.end()) it = tree.find(traje_key("0", pose));
-    return it == tree.end() ? -1 : int(it->second);
+    if (it != tree.end()) return int(it->second);
+    // No suit has this pose: her own down pose, so that she always has a sprite and a mask.
+    std::fprintf(stderr, "suits: no pose '%.*s', using the down pose\n", int(pose.size()),
+                 pose.data());
+    it = tree.find(traje_key("0", "abajo"));
+    return it == tree.end() ? kSpriteAbajoTraje0 : int(it->second);
 }
 
 void traje_anadir(double n, GrantFields& caller) {

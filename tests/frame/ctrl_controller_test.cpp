@@ -9,6 +9,7 @@
 #include "frame/texts.hpp"
 #include "items/bd_magias.hpp"
 #include "menus/menu_nohp.hpp"
+#include "platform/gamepad_maper.hpp"
 
 using game::CTRL;
 using game::global;
@@ -250,6 +251,22 @@ TEST_F(CtrlTest, KeyLabelsFollowTheKeyboardLayout) {
     c.on_user(1);
     EXPECT_EQ(c.key[0], "K");
     EXPECT_EQ(c.key[1], "L");
+}
+
+TEST_F(CtrlTest, KeyLabelsFollowThePadLayout) {
+    auto& pad = rt().create<game::GamePadMaper>(0, 0);
+    pad._gamepad = 1;
+    CTRL& c = rt().create<CTRL>(0, 0);
+    struct Case {
+        double layout;
+        const char *attack, *change;
+    };
+    for (const Case& k : {Case{0, "X", "Y"}, Case{1, "B", "Y"}, Case{3, "X", "B"}}) {
+        global.gpad_config = k.layout;
+        c.on_user(1);
+        EXPECT_EQ(c.key[0], k.attack) << k.layout;
+        EXPECT_EQ(c.key[1], k.change) << k.layout;
+    }
 }
 
 TEST_F(CtrlTest, InfoKeyShowsSlotNamesForAboutTwoAndAHalfSeconds) {

@@ -175,11 +175,15 @@ TEST_F(CtrlHudTest, TouchLayoutPutsGemsHigherWithoutMagic) {
     EXPECT_EQ(gems->y, 124);
 }
 
-TEST_F(CtrlHudTest, OpeningRoomsDrawOnlyTheFadeCover) {
+TEST_F(CtrlHudTest, OpeningRoomsDrawNothingOfTheControllerNotEvenTheFadeCover) {
     CTRL& c = ready_ctrl();
     c.full_display_d = 0;
     draw(c);
     EXPECT_TRUE(drawn_.empty());
+    c.a = 1;
+    frames(1);
+    EXPECT_NE(pixel(200, 200), engine::rgba(64, 64, 64));
+    c.full_display_d = 1;
     c.a = 1;
     frames(1);
     EXPECT_EQ(pixel(200, 200), engine::rgba(64, 64, 64));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/border_text.hpp"
-#include "frame/elegir_standin.hpp"
+#include "frame/elegir.hpp"
 #include "frame/texts.hpp"
 #include "menus/menu_pausa.hpp"
 #include "player/chara0_fixture.hpp"

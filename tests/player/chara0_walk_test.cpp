@@ -273,6 +273,7 @@ TEST_F(WalkTest, OnAHolesEdgeOnlyTheWayOffMoves) {
     hold(key::down);
     frames(3);
     EXPECT_EQ(p.y, 486);
+    EXPECT_EQ(p.depth, -486) << "stepping off the edge is walking: her depth follows";
     EXPECT_EQ(p.agujero, 1);
     frames(1);
     EXPECT_EQ(p.y, 488);

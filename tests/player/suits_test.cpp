@@ -101,8 +101,9 @@ TEST_F(SuitsTest, SuitTheTableLacksShowsSuitZerosPose) {
 }
 
 TEST_F(SuitsTest, PoseTheTableLacksGivesNoSprite) {
-    EXPECT_EQ(game::traje_get_sprite(3, "bailando"), -1);
-    EXPECT_EQ(game::traje_get_sprite(9, ""), -1);
+    // A pose that no suit has gives her own down pose.
+    EXPECT_EQ(game::traje_get_sprite(3, "bailando"), 0);
+    EXPECT_EQ(game::traje_get_sprite(9, ""), 0);
 }
 
 TEST_F(SuitsTest, GrantingASuitOwnsItAndReportsItsName) {
