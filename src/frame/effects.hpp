@@ -134,6 +134,8 @@ class Puntero : public engine::Instance {
     ENGINE_KIND(Puntero, engine::Instance)
 public:
     int point = 0;
+    // The angle toward its touch point, both on the overlay.
+    double facing() const;
     void on_create() override;
     void on_touch(engine::PointerEvent e, int p) override;
     void on_draw() override {}

@@ -30,14 +30,15 @@ void Puntero::on_touch(engine::PointerEvent e, int p) {
     if (e == engine::PointerEvent::Release && p == point) rt().destroy(*this);
 }
 
-// Touch points are in room coordinates; the pointer stands on the screen.
-void Puntero::on_draw_overlay() {
+// Touch points already come in view coordinates, the overlay's own, so no view offset applies.
+double Puntero::facing() const {
     const engine::Input& in = rt().input();
-    const engine::View& v = rt().view();
-    const double angle =
-        engine::point_direction(x, y, in.touch_x(point) - v.x, in.touch_y(point) - v.y);
+    return engine::point_direction(x, y, in.touch_x(point), in.touch_y(point));
+}
+
+void Puntero::on_draw_overlay() {
     rt().canvas().draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale,
-                                  angle, engine::rgba(255, 255, 255), image_alpha);
+                                  facing(), engine::rgba(255, 255, 255), image_alpha);
 }
 
 void PartOdioCreator::on_create() {

@@ -101,6 +101,13 @@ void Bocadillo::start_bubble() {
     yplusj = os_type() == OsKind::Windows ? 1 : 0;
 }
 
+void Bocadillo::measure_page() {
+    engine::Canvas& c = engine::rt().canvas();
+    FontScope font(c, f);
+    w = c.string_width_ext(page(), kLineSep, wi);
+    h = c.string_height_ext(page(), kLineSep, wi);
+}
+
 void Bocadillo::lay_out_text() {
     engine::Canvas& c = engine::rt().canvas();
     FontScope font(c, f);
@@ -246,9 +253,10 @@ void TXT::on_alarm(int n) {
 void TXT::lay_out_page() {
     m = std::clamp(m, 0.0, double(pages() - 1));
     str.clear();
-    // Re-wrapped and measured before the bubble and the tail's range are placed, so that both
-    // fit the page as it is drawn (the re-wrap may break a line earlier than the measure did).
-    lay_out_text();
+    // The place and the tail's range come from the page as written; the re-wrap, which may
+    // break a line earlier, comes after them (a speaker's bubble follows the new height when
+    // it is drawn, the narrator's keeps its place).
+    measure_page();
     const engine::Instance* sp = speaker();
     const Chara0* hero = rt().find<Chara0>();
     factormov = 0;
@@ -267,6 +275,7 @@ void TXT::lay_out_page() {
             : engine::round_even((200 - h) * 5 / 12);
     yp = std::max(yp, 12.0);
     alarm[1] = 1;
+    lay_out_text();
 }
 
 // Speakers named by object number whose object descends from object 510.

@@ -57,7 +57,9 @@ class Bocadillo : public engine::Instance {
   protected:
     // Creation: pad fields, prompt, font, widths of the view.
     void start_bubble();
-    // Steps 1, 6 and 7 of laying out page m: measure, re-wrap, measure again.
+    // The page as written, measured: what the bubble's place and the tail's range are taken from.
+    void measure_page();
+    // The page re-wrapped by words and measured again: what is typed and drawn.
     void lay_out_text();
     // One frame of the fade in (alarm 1); true on the frame the page is whole and typing starts.
     bool fade_in_step();

@@ -34,8 +34,10 @@ void TXTAyuda::lay_out_page() {
     m = std::min(m, double(pages() - 1));
     str.clear();
     alarm[1] = 1;
-    lay_out_text();
+    // As in the dialogue bubble, the place comes from the page as written, before its re-wrap.
+    measure_page();
     yp = (200 - h) * 364 / 480;
+    lay_out_text();
 }
 
 void TXTAyuda::on_alarm(int n) {

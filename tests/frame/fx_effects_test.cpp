@@ -229,6 +229,16 @@ TEST_F(Effects, YellowFlowersStartStillAndLaterSway) {
     EXPECT_DOUBLE_EQ(f.image_speed, 0.025);
 }
 
+TEST_F(Effects, ThePointerTurnsTowardItsTouchOnTheOverlayWhereverTheViewStands) {
+    rt().view().x = 480;
+    rt().view().y = 240;
+    Puntero& p = rt().create<Puntero>(50, 400);
+    rt().input().touch(0, true, 150, 400);
+    EXPECT_NEAR(p.facing(), 0, 1e-9);
+    rt().input().touch(0, true, 50, 300);
+    EXPECT_NEAR(p.facing(), 90, 1e-9);
+}
+
 TEST_F(Effects, ThePointerGoesWhenItsTouchIsReleased) {
     Puntero& p = rt().create<Puntero>(50, 400);
     p.on_touch(engine::PointerEvent::Release, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio.hpp"
@@ -12,6 +13,7 @@
 #include "frame/freeze_fixture.hpp"
 #include "frame/global.hpp"
 #include "frame/txt_ayuda.hpp"
+#include "frame/txt_pages.hpp"
 
 namespace {
 
@@ -95,6 +97,18 @@ TEST_F(HelpBox, GuideStandsRightOfTheMiddleAndTheBubbleTopIsNotRounded) {
     EXPECT_EQ(t.px, t.mitad + 130);
     EXPECT_EQ(t.py, 364);
     EXPECT_DOUBLE_EQ(t.yp, (200 - 26) * 364.0 / 480) << "neither rounded nor limited";
+}
+
+TEST_F(HelpBox, TheBubbleTopComesFromThePageAsWrittenNotFromItsRewrap) {
+    rt().canvas().set_font(int(global.trueFont2));
+    double written_h = 0;
+    const std::string page = testing_support::page_longer_when_rewrapped(
+        rt().canvas(), std::ceil(0.75 * rt().view().width), written_h);
+    ASSERT_FALSE(page.empty()) << "no page whose re-wrap takes another line";
+    TXTAyuda& t = describe({page.c_str()});
+    frames(1);
+    EXPECT_DOUBLE_EQ(t.yp, (200 - written_h) * 364 / 480);
+    EXPECT_GT(t.h, written_h) << "what is typed is the re-wrapped page";
 }
 
 TEST_F(HelpBox, GuideFrameAdvancesEveryEightFramesAndWraps) {

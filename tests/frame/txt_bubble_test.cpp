@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "characters/npc.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/mathx.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/input/input.hpp"
@@ -15,6 +17,7 @@
 #include "frame/freeze_fixture.hpp"
 #include "frame/global.hpp"
 #include "frame/txt.hpp"
+#include "frame/txt_pages.hpp"
 #include "player/chara0.hpp"
 
 namespace {
@@ -328,14 +331,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bubble, TailBaseStaysFortyEightPixelsInsideTheTextEdges) {
     auto& talker = rt().create<game::npc>(0, 300);
     TXT& t = say({kLong.c_str()}, talker.id());
+    rt().canvas().set_font(int(global.trueFont2));
+    // The range is taken from the page as written, before its re-wrap by words.
+    const double written_w = rt().canvas().string_width_ext(kLong, game::kLineSep, t.wi);
     frames(2);
-    EXPECT_GT(t.w, 96);
-    EXPECT_EQ(t.limitw1, t.mitad - (t.w / 2 - 48));
+    EXPECT_GT(written_w, 96);
+    EXPECT_EQ(t.limitw1, t.mitad - (written_w / 2 - 48));
+    EXPECT_EQ(t.limitw2, t.mitad + (written_w / 2 - 48));
     EXPECT_EQ(t.xtri, t.limitw1) << "a speaker at the left edge pulls the base to its limit";
     talker.x = 10000;
     frames(1);
     EXPECT_EQ(t.xtri, t.limitw2);
     EXPECT_EQ(t.factormov2, 0);
+}
+
+// The re-wrap counts a line's trailing space, so it may need one line more than the page as
+// written; the narrator's place is taken from the page as written, before the re-wrap.
+TEST_F(Bubble, TheNarratorsPlaceComesFromThePageAsWrittenNotFromItsRewrap) {
+    engine::Canvas& c = rt().canvas();
+    c.set_font(int(global.trueFont2));
+    double written_h = 0;
+    const double wi = std::ceil(0.75 * rt().view().width);
+    const std::string page = testing_support::page_longer_when_rewrapped(c, wi, written_h);
+    ASSERT_FALSE(page.empty()) << "no page whose re-wrap takes another line";
+    TXT& t = say({page.c_str()});
+    t.alarm[0] = -1;
+    t.on_alarm(0);
+    EXPECT_EQ(t.yp, engine::round_even((200 - written_h) * 5 / 12));
+    EXPECT_GT(t.h, written_h) << "what is typed is the re-wrapped page";
 }
 
 TEST(BubbleRewrap, AWordWiderThanTheWrappingWidthTakesALineOfItsOwn) {
