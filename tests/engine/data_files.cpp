@@ -1,6 +1,8 @@
 // The save area: what it reads and writes, that writes are atomic, and that no path given to
 // it can touch anything outside its root folder.
 #include <gtest/gtest.h>
+
+#include "engine/env_guard.hpp"
 #include <unistd.h>
 
 #include <atomic>
@@ -244,23 +246,7 @@ TEST_F(DataFiles, UnusableRootReportsOnceAndRefusesWrites) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-// Environment variables are process-wide: put them back whatever the test does.
-class EnvGuard {
-  public:
-    explicit EnvGuard(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvGuard() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::EnvGuard;
 
 TEST(DataFilesRoot, DefaultRootFollowsXdgThenHome) {
     EnvGuard xdg("XDG_DATA_HOME"), home("HOME");

@@ -1,5 +1,7 @@
 // Finding the shipped data folder and the system language.
 #include <gtest/gtest.h>
+
+#include "engine/env_guard.hpp"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,22 +30,7 @@ TEST(DataPaths, LanguageIsTheLocalesFirstPart) {
     for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.language) << c.locale;
 }
 
-class EnvGuard {
-  public:
-    explicit EnvGuard(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvGuard() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::EnvGuard;
 
 TEST(DataPaths, SystemLanguageTakesTheFirstSetVariable) {
     EnvGuard all("LC_ALL"), messages("LC_MESSAGES"), lang("LANG");
