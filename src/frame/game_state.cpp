@@ -1,6 +1,8 @@
 // Start-up and new-game values of the game state.
 #include "frame/game_state.hpp"
 
+#include "world/dungeon_map.hpp"
+
 #include "engine/core/runtime.hpp"
 #include "engine/data/paths.hpp"
 #include "engine/data/random.hpp"
@@ -135,8 +137,7 @@ void carga_tables() {
     size_table(g.n_objetos, 23, g.objeto, -1.0);
     g.list_varaz = {};
     g.list_human = {};
-    g.dungeon_map = {};
-    if (carga_dungeon_map_hook) carga_dungeon_map_hook();
+    dungeon_map_create();
 }
 
 void carga_story() {

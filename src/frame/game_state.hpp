@@ -4,11 +4,6 @@
 
 namespace game {
 
-// Called by carga() after it has emptied `global.dungeon_map`, when set: the dungeon maps set
-// it at static-initialisation time to their dungeon_map_create, so the visited-rooms map is
-// rebuilt by its owner without this file depending on it.
-inline void (*carga_dungeon_map_hook)() = nullptr;
-
 // The start-up globals: control, fonts, language (from the system language), settings
 // defaults, input, console and store, title, collections, teleport floors, the version and the
 // default gamepad maps. Every map and list is replaced, so running the chain again leaves one

@@ -240,6 +240,5 @@ bool dungeon_map_from_json(std::string_view text) {
 }
 
 // carga() starts every new game with an empty visited set through this hook.
-[[maybe_unused]] static const bool hooked = (carga_dungeon_map_hook = &dungeon_map_create, true);
 
 }  // namespace game

@@ -281,3 +281,21 @@ TEST_F(FrameTest, AHandlerThatThrowsDoesNotStopTheFrame) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "r:end"), journal.end());
 }
 }  // namespace
+
+namespace {
+// Registered late and first made inside a walk over another kind, so its list is added then.
+class T_Latecomer : public Instance {
+    ENGINE_KIND(T_Latecomer, Instance)
+};
+
+TEST_F(FrameTest, AWalkOverAKindSurvivesTheFirstInstanceOfANewKind) {
+    for (int i = 0; i < 3; ++i) rt().create<T_Recorder>(0, 0);
+    int visited = 0;
+    rt().with<T_Recorder>([&](T_Recorder&) {
+        ++visited;
+        if (visited == 1) rt().create<T_Latecomer>(0, 0);
+    });
+    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(rt().count<T_Latecomer>(), 1);
+}
+}  // namespace

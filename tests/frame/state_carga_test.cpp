@@ -129,21 +129,10 @@ TEST_F(StateCarga, RunningAgainReplacesListsAndMapsWithOneFreshCopy) {
     EXPECT_EQ(global.cofre[10], 0);
 }
 
-TEST_F(StateCarga, LetsTheDungeonMapsRebuildTheVisitedMap) {
-    static int calls = 0;
-    calls = 0;
-    const auto saved = game::carga_dungeon_map_hook;
-    game::carga_dungeon_map_hook = [] {
-        ++calls;
-        EXPECT_TRUE(global.dungeon_map.empty());
-        global.dungeon_map["made"] = 1;
-    };
+TEST_F(StateCarga, ForgetsTheVisitedDungeonRooms) {
     global.dungeon_map["old"] = 1;
     game::carga();
-    game::carga_dungeon_map_hook = saved;
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(global.dungeon_map.size(), 1u);
-    EXPECT_EQ(global.dungeon_map.count("made"), 1u);
+    EXPECT_TRUE(global.dungeon_map.empty());
 }
 
 TEST_F(StateCarga, LeavesAnExplicitlySeededRunAlone) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.hpp"
 #include "frame/global.hpp"
 
 namespace {
@@ -236,10 +235,9 @@ TEST_F(DungeonMapTest, EveryMemberOfTheSavedObjectIsAVisitedCell) {
     EXPECT_EQ(game::dungeon_map_to_json(), R"({"L0-F0-R1":1,"L2-F-1-R4":1,"L3-F0-R2":1})");
 }
 
-TEST_F(DungeonMapTest, NewGameEmptiesTheVisitedSetThroughCargasHook) {
-    ASSERT_EQ(game::carga_dungeon_map_hook, &game::dungeon_map_create);
+TEST_F(DungeonMapTest, NewGameEmptiesTheVisitedSet) {
     game::dungeon_map_set(0, 0, 0);
-    game::carga_dungeon_map_hook();
+    game::dungeon_map_create();
     EXPECT_TRUE(global.dungeon_map.empty());
 }
 

@@ -228,11 +228,6 @@ Instance* Runtime::get(InstanceId id) const {
 
 std::vector<Instance*>& Runtime::list_of(KindId kind) {
     if (kind == kNoKind) return all_list_;
-    if (kind < 0) {
-        static std::vector<Instance*> none;
-        none.clear();
-        return none;
-    }
     if (std::size_t(kind) >= by_kind_.size()) by_kind_.resize(std::size_t(kind) + 1);
     return by_kind_[std::size_t(kind)];
 }

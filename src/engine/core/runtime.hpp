@@ -147,10 +147,11 @@ public:
     }
     template <class F>
     void each(KindId kind, F&& fn) {
-        auto& list = list_of(kind);
-        const std::size_t n = list.size();
+        const auto* list = find_list(kind);
+        if (!list) return;
+        const std::size_t n = list->size();
         for (std::size_t i = 0; i < n; ++i) {
-            Instance* inst = list[i];
+            Instance* inst = (*list)[i];
             if (inst->alive_ && inst->active_) fn(*inst);
         }
     }
@@ -258,7 +259,9 @@ private:
 
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order
     std::unordered_map<InstanceId, Instance*> by_id_;
-    std::vector<std::vector<Instance*>> by_kind_;  // kind and descendants, creation order
+    // Kind and descendants, creation order. A deque, so that a list being walked stays put when
+    // the first instance of a new kind adds a list.
+    std::deque<std::vector<Instance*>> by_kind_;
     std::vector<Instance*> all_list_;              // same as instances_, as plain pointers
     std::vector<Instance*> moved_;
     CollisionGrid grid_;
