@@ -19,6 +19,4 @@ class npcHabla : public npc {
     ENGINE_KIND_N(npcHabla, npc, 510)
 };
 
-inline constexpr int kObjetoHablante = 510;
-
 }  // namespace game

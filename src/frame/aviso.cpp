@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/keys.hpp"
@@ -97,10 +98,9 @@ void NoticeBox::place_above_hero() {
     }
 }
 
-// Twenty steps of 0.05 do not sum to exactly 1 in binary, hence the small allowance.
 void NoticeBox::fade_in() {
     a += kFadeStep;
-    if (a >= 1 - 1e-9) {
+    if (a >= 1 - engine::kEpsilon) {
         a = 1;
         ok = 1;
     } else {
@@ -110,7 +110,7 @@ void NoticeBox::fade_in() {
 
 bool NoticeBox::fade_out() {
     a -= kFadeStep;
-    if (a <= 1e-9) {
+    if (a <= engine::kEpsilon) {
         a = 0;
         return true;
     }

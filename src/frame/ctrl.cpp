@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "frame/camera.hpp"
@@ -183,7 +184,7 @@ void CTRL::on_alarm(int n) {
 
 void CTRL::room_fade_in() {
     a -= 0.05;
-    if (a > 1e-9) {
+    if (a > engine::kEpsilon) {
         alarm[0] = 1;
         return;
     }
@@ -315,14 +316,14 @@ void CTRL::step_notification() {
     if (notif == 0) return;
     if (nd > 0) {
         no_a = std::min(1.0, no_a + 0.1);
-        if (no_a >= 1 - 1e-9) {
+        if (no_a >= 1 - engine::kEpsilon) {
             no_a = 1;
             nd = 0;
             alarm[10] = 120;
         }
     } else if (nd < 0) {
         no_a = std::max(0.0, no_a - 0.1);
-        if (no_a <= 1e-9) {
+        if (no_a <= engine::kEpsilon) {
             no_a = 0;
             notif = 0;
             nd = 1;

@@ -1,6 +1,7 @@
 // Debris that flies off and fades: a leaf that drifts and sways, a barrel shard that spins.
 #include <cmath>
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -41,7 +42,7 @@ void FX_Hoja::on_alarm(int n) {
         drifting = true;
     } else if (n == 1 || n == 2) {
         a -= 0.02;
-        if (a <= 1e-9) rt().destroy(*this);
+        if (a <= engine::kEpsilon) rt().destroy(*this);
         else alarm[2] = 1;
     }
 }
@@ -65,7 +66,7 @@ void TrozoBarril::on_alarm(int n) {
     if (n != 0 && n != 1) return;
     image_alpha -= 0.025;
     image_angle += spin;
-    if (image_alpha <= 1e-9) rt().destroy(*this);
+    if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
     else alarm[1] = 1;
 }
 

@@ -1,5 +1,6 @@
 // Effects that fade in, hold and fade out: a chest's prize rising on the overlay, the healing
 // ring on the hero and the flame that burns a while (and goes out at once on a wall).
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -14,15 +15,14 @@ ENGINE_REGISTER(FX_Cura);
 ENGINE_REGISTER(FX_Llama);
 
 namespace {
-// Sums of 0.05 or 0.1 miss 1 and 0 by a rounding step.
-constexpr double kEps = 1e-9;
+using engine::kEpsilon;
 constexpr int kHold = 60;
 const engine::Pixel kWhite = engine::rgba(255, 255, 255);
 
 // Alarm 0 of a fade-hold-fade effect: the alpha rises by `step` until whole, then holds.
 void rise_then_hold(engine::Instance& fx, double& a, double step) {
     a += step;
-    if (a >= 1 - kEps) {
+    if (a >= 1 - kEpsilon) {
         a = 1;
         fx.alarm[1] = kHold;
     } else {
@@ -33,7 +33,7 @@ void rise_then_hold(engine::Instance& fx, double& a, double step) {
 // Alarm 1: the alpha falls by `step` and the effect goes when it is gone.
 void fall_then_go(engine::Instance& fx, double& a, double step) {
     a -= step;
-    if (a <= kEps) engine::rt().destroy(fx);
+    if (a <= kEpsilon) engine::rt().destroy(fx);
     else fx.alarm[1] = 1;
 }
 }  // namespace
@@ -111,7 +111,7 @@ void FX_Llama::on_alarm(int n) {
     if (n == 0) {
         image_alpha += 0.1;
         image_yscale += 0.1;
-        if (image_alpha >= 1 - kEps) {
+        if (image_alpha >= 1 - kEpsilon) {
             image_alpha = 1;
             image_yscale = 1;
             alarm[1] = 45 + int(rt().random().whole(35));
@@ -122,7 +122,7 @@ void FX_Llama::on_alarm(int n) {
         alarm[2] = 1;
     } else if (n == 2) {
         image_alpha -= 0.1;
-        if (image_alpha <= kEps) rt().destroy(*this);
+        if (image_alpha <= kEpsilon) rt().destroy(*this);
         else alarm[2] = 1;
     }
 }

@@ -1,4 +1,5 @@
 // Marks on the ground: a hole being filled, a patch of dug earth and an emptied buried spot.
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
@@ -37,7 +38,7 @@ void Excavado::on_create() { fx::default_sprite(*this, "sp_excavado"); }
 void Excavado::on_alarm(int n) {
     if (n != 0) return;
     image_alpha -= 0.1;
-    if (image_alpha <= 1e-9) rt().destroy(*this);
+    if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
     else alarm[0] = 1;
 }
 

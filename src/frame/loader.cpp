@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
+#include "frame/aviso.hpp"
 #include "frame/game_state.hpp"
 #include "frame/global.hpp"
 #include "frame/startup.hpp"
@@ -13,10 +14,6 @@ namespace game {
 
 ENGINE_REGISTER(LOADER);
 
-namespace {
-constexpr const char* kGloryMarker = "tarnosys/mpd";
-}
-
 void LOADER::on_create() {
     global.frozen_list = -1;
     rt().audio().stop_all();
@@ -26,7 +23,7 @@ void LOADER::on_create() {
     // (Mouse double clicks are never turned into right clicks by our engine: nothing to switch.)
     global.conSurface = 1;
     global.intentSurf = 0;
-    global.enablepain = !on_console() && rt().files().exists(kGloryMarker) ? 1 : 0;
+    global.enablepain = !on_console() && rt().files().exists(glory_marker_path()) ? 1 : 0;
     rt().goto_next_room();
 }
 

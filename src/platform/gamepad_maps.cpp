@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 #include "engine/core/runtime.hpp"
 #include "engine/data/base64.hpp"

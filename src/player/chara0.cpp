@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "frame/ctrl.hpp"
@@ -44,22 +44,6 @@ bool in_opening_room() {
     return name == "R_Intro1" || name == "R_Intro2" || name == "R_Intro3";
 }
 
-// A pose the table lacks would leave her without a sprite and a mask: suit 0's down pose
-// stands in, and the fault is told once per pose field.
-void fill_missing_poses(Chara0& p) {
-    int* fields[] = {&p.spdo_arriba, &p.spdo_abajo, &p.spdo_lado, &p.spdo_e_arriba,
-                     &p.spdo_e_abajo, &p.spdo_e_lado, &p.spdo_escalando, &p.spdo_pillado,
-                     &p.spdo_muerto, &p.spdo_fanfare, &p.spdo_tirando, &p.spdo_recibe,
-                     &p.spdo_igual, &p.spdo_ein, &p.spdo_odio_sentado, &p.spdo_odio_abajo,
-                     &p.spdo_odio_arriba, &p.spdo_odio_llora};
-    for (int* f : fields)
-        if (*f < 0) {
-            std::fprintf(stderr, "Chara0: a pose of suit %g has no sprite; suit 0's down pose "
-                                 "stands in\n", global.currentSuit);
-            *f = traje_get_sprite(0, "abajo");
-        }
-}
-
 }  // namespace
 
 int regen_wait(double mp, double bracelet) {
@@ -86,7 +70,6 @@ void Chara0::on_create() {
         spdo_abajo = 11;
         spdo_e_arriba = 13;
     }
-    fill_missing_poses(*this);
     arrive_place();
     wx = x;
     wy = y;
@@ -184,10 +167,8 @@ void Chara0::read_pads() {
     const int slot = _gamepad != 0 ? int(gpagn) : 1;
     const bool buttons = _gamepad != 0;
     const double h = in.gamepad_axis_value(slot, 0), v = in.gamepad_axis_value(slot, 1);
-    if ((std::abs(h) > 0.3 || std::abs(v) > 0.3) && std::hypot(h, v) > 0.35) {
-        const double deg = std::atan2(-v, h) * 180 / M_PI;
-        gp_angle = std::fmod(deg + 360, 360);
-    }
+    if ((std::abs(h) > 0.3 || std::abs(v) > 0.3) && std::hypot(h, v) > 0.35)
+        gp_angle = engine::point_direction(0, 0, h, v);
     auto button = [&](int b) { return buttons && in.gamepad_held(slot, b); };
     hold(*this, gpd_up, v < -0.4 || button(kPadUp), kDirUp);
     hold(*this, gpd_left, h < -0.4 || button(kPadLeft), kDirLeft);

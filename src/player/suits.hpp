@@ -32,7 +32,7 @@ inline constexpr int kSpriteParche = 251;
 void init_trajes();
 
 // The sprite of a pose in a suit; a suit the table lacks shows suit 0's sprite for the pose, and
-// a pose the table lacks gives -1 (no sprite).
+// a pose the table lacks her own down pose, so that she always has a sprite and a mask.
 int traje_get_sprite(double suit, std::string_view pose);
 
 // Chest grants. traje_anadir marks suit n owned and reports "itemfind" with the suit's name;

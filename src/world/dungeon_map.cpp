@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/data/json.hpp"
-#include "frame/game_state.hpp"
 #include "frame/global.hpp"
 
 namespace game {
@@ -238,7 +237,5 @@ bool dungeon_map_from_json(std::string_view text) {
     for (const auto& [key, value] : parsed->items()) global.dungeon_map.emplace(key, 1.0);
     return true;
 }
-
-// carga() starts every new game with an empty visited set through this hook.
 
 }  // namespace game

@@ -2,12 +2,9 @@
 // gates and silent effects whose plays the audio log counts.
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio.hpp"
-#include "engine/input/input.hpp"
-#include "engine/input/keys.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
 #include "frame/global.hpp"
@@ -41,17 +38,6 @@ protected:
         game::CTRL& c = rt().create<game::CTRL>(0, 0);
         for (int n : {0, 1, 4}) c.alarm[std::size_t(n)] = -1;
         return c;
-    }
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string p = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
-    }
-    void press_z() {
-        rt().input().key_down(engine::key::z);
-        rt().frame();
-        rt().input().key_up(engine::key::z);
     }
 };
 

@@ -3,7 +3,6 @@
 // the asker's alarm 5 in the frame the box goes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio.hpp"
@@ -50,17 +49,6 @@ class Question : public testing_support::FreezeTest {
         q.op2 = "No";
         q.ctrl = asker_->id();
         return q;
-    }
-    void press(int key) {
-        rt().input().key_down(key);
-        rt().frame();
-        rt().input().key_up(key);
-    }
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string p = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
     }
     double music() { return rt().audio().group_gain(engine::SoundGroup::Music); }
     ElegirTestAsker* asker_ = nullptr;

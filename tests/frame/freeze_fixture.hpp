@@ -1,11 +1,16 @@
-// A headless room for the freeze and camera tests. The kinds the freezes look up by name
-// (monsters, pickups, candles, talkers) are built by other work; until they exist, the tests
-// register plain stand-in kinds under those names, and use the real ones once they do.
+// A headless room for the freeze tests and the boxes that freeze the world (bubble, notices,
+// question). The kinds the freezes look up by name (monsters, pickups, candles, talkers) are
+// built by other work; until they exist, the tests register plain stand-in kinds under those
+// names, and use the real ones once they do.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
 #include "frame/global.hpp"
@@ -46,6 +51,20 @@ protected:
     int count() {
         return rt().count<T>();
     }
+    // How often sound n was started, by the audio log.
+    int plays(int n) const {
+        const auto& log = rt_->audio().log();
+        const std::string p = "play " + std::to_string(n) + " ";
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
+    }
+    // One frame with the key down; it is let go after the frame.
+    void press(int key) {
+        rt().input().key_down(key);
+        rt().frame();
+        rt().input().key_up(key);
+    }
+    void press_z() { press(engine::key::z); }
 };
 
 }  // namespace testing_support

@@ -3,7 +3,6 @@
 // input again only when the last page has gone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,17 +43,6 @@ class HelpBox : public testing_support::FreezeTest {
         int i = 0;
         for (const char* p : pages) t.txt[std::size_t(i++)] = p;
         return t;
-    }
-    void press_z() {
-        rt().input().key_down(engine::key::z);
-        rt().frame();
-        rt().input().key_up(engine::key::z);
-    }
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string p = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
     }
     game::DuenoAyuda* menu_ = nullptr;
     engine::Instance* monster_ = nullptr;

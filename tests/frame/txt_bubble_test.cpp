@@ -2,7 +2,6 @@
 // hand-back for each dok/actv, the layout of bubble and tail, and the re-wrapping by words.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,12 +41,6 @@ class Bubble : public testing_support::FreezeTest {
         global.ok = 1;
         rt().audio().clear_log();
     }
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string p = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
-    }
     TXT& say(std::initializer_list<const char*> pages, engine::InstanceId who = game::kHablaNadie) {
         TXT& t = rt().create<TXT>(0, 0);
         t.n = double(pages.size());
@@ -57,11 +50,6 @@ class Bubble : public testing_support::FreezeTest {
             t.per[std::size_t(i++)] = who;
         }
         return t;
-    }
-    void press_z() {
-        rt().input().key_down(engine::key::z);
-        rt().frame();
-        rt().input().key_up(engine::key::z);
     }
     bool gone() { return rt().count<TXT>() == 0; }
     // Runs a page to its prompt, dismisses it and waits for its fade-out.

@@ -6,7 +6,6 @@
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
 // "--shot 5:a.png" saves the picture that frame drew.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +19,6 @@
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/keys.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/boot.hpp"
 #include "replay/script.hpp"

@@ -7,19 +7,11 @@
 
 #include "assets/sound/sound_list.hpp"
 #include "engine/audio/wav.hpp"
+#include "engine/data/paths.hpp"
 
 namespace {
 
 constexpr int kBadArguments = 2;
-
-// Until the game has a shared way to find its data, the sound tool reads the source tree's.
-std::filesystem::path data_root() {
-#ifdef ORVANE_SOURCE_DIR
-    return ORVANE_SOURCE_DIR;
-#else
-    return std::filesystem::current_path();
-#endif
-}
 
 int usage() {
     std::fprintf(stderr,
@@ -83,7 +75,7 @@ int main(int argc, char** argv) {
     if (!listing && args.size() != 2) return usage();
     std::vector<sound::SoundSpec> table;
     std::string error;
-    if (!sound::read_sound_table(data_root(), table, error)) {
+    if (!sound::read_sound_table(engine::game_data_root(), table, error)) {
         std::fprintf(stderr, "orvane-sound: %s\n", error.c_str());
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/art/routines.hpp"
+#include "engine/core/mathx.hpp"
 
 namespace art {
 
@@ -11,7 +12,7 @@ namespace {
 
 using engine::rgba;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 double progress(const Frame& f) { return f.count > 1 ? double(f.index) / (f.count - 1) : 0.5; }
 double cx_of(const Frame& f) { return f.img.width / 2.0; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/art/routines.hpp"
+#include "engine/core/mathx.hpp"
 
 namespace art {
 
@@ -11,7 +12,7 @@ namespace {
 
 using engine::rgba;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 Pixel frame_color(const Frame& f, Pixel fallback) { return f.look.color(std::size_t(f.index), fallback); }
 double cx_of(const Frame& f) { return f.img.width / 2.0; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/art/routines.hpp"
+#include "engine/core/mathx.hpp"
 
 namespace art {
 
@@ -10,7 +11,7 @@ namespace {
 
 using engine::rgba;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 // Frame 0 closed, frame 1 open with its gold showing.
 void chest(Frame& f) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/art/routines.hpp"
+#include "engine/core/mathx.hpp"
 
 namespace art {
 
@@ -12,7 +13,7 @@ namespace {
 
 using engine::rgba;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 // A rounded, bordered plate: question frames, answer frames, the place banner.
 void plate(Frame& f) {

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/data/json.hpp"
+
 namespace sound {
 namespace {
 
@@ -271,13 +273,13 @@ std::vector<SoundSpec> read_table(const json& root) {
 }  // namespace
 
 bool parse_sound_table(const std::string& text, std::vector<SoundSpec>& out, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    const auto root = engine::parse_json(text);
+    if (!root) {
         error = "not valid JSON";
         return false;
     }
     try {
-        out = read_table(root);
+        out = read_table(*root);
         return true;
     } catch (const TableError& e) {
         error = e.message;

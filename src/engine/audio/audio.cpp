@@ -163,38 +163,36 @@ void Audio::stop_all() {
         if (voices_[v].number >= 0) free_voice(v);
 }
 
+// The backend hears only real changes: pausing a paused voice is no command to it.
+void Audio::set_paused(int voice, bool paused) {
+    if (voices_[voice].paused == paused) return;
+    if (paused)
+        on_pause(voice);
+    else
+        on_resume(voice);
+    voices_[voice].paused = paused;
+}
+
 void Audio::pause(int number) {
     record("pause " + std::to_string(number));
-    for_voices_of(number, [&](int v) {
-        if (!voices_[v].paused) on_pause(v);
-        voices_[v].paused = true;
-    });
+    for_voices_of(number, [&](int v) { set_paused(v, true); });
 }
 
 void Audio::resume(int number) {
     record("resume " + std::to_string(number));
-    for_voices_of(number, [&](int v) {
-        if (voices_[v].paused) on_resume(v);
-        voices_[v].paused = false;
-    });
+    for_voices_of(number, [&](int v) { set_paused(v, false); });
 }
 
 void Audio::pause_all() {
     record("pause_all");
-    for (int v = 0; v < kVoiceCount; ++v) {
-        if (voices_[v].number < 0 || voices_[v].paused) continue;
-        on_pause(v);
-        voices_[v].paused = true;
-    }
+    for (int v = 0; v < kVoiceCount; ++v)
+        if (voices_[v].number >= 0) set_paused(v, true);
 }
 
 void Audio::resume_all() {
     record("resume_all");
-    for (int v = 0; v < kVoiceCount; ++v) {
-        if (voices_[v].number < 0 || !voices_[v].paused) continue;
-        on_resume(v);
-        voices_[v].paused = false;
-    }
+    for (int v = 0; v < kVoiceCount; ++v)
+        if (voices_[v].number >= 0) set_paused(v, false);
 }
 
 void Audio::set_group_gain(SoundGroup g, double gain, int milliseconds) {

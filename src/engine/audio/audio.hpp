@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +122,7 @@ private:
     const SoundBuffer& ensure_rendered(Sound& sound);
     int pick_voice(int priority) const;
     void free_voice(int voice);
+    void set_paused(int voice, bool paused);
     double voice_gain(const Voice& v) const;
     void push_gains();
     template <typename F>

@@ -42,11 +42,11 @@ Image& Canvas::target() {
 }
 
 double Canvas::view_x(double x) const {
-    return std::floor(x - (on_surface() ? 0.0 : origin_x_) + 0.5);
+    return std::floor(x - offset_x() + 0.5);
 }
 
 double Canvas::view_y(double y) const {
-    return std::floor(y - (on_surface() ? 0.0 : origin_y_) + 0.5);
+    return std::floor(y - offset_y() + 0.5);
 }
 
 void Canvas::clear(Pixel c) {
@@ -142,7 +142,7 @@ void Canvas::draw_background_tiled(int bg, double x, double y) {
     double sy = std::fmod(view_y(y), double(img->height));
     if (sx > 0) sx -= img->width;
     if (sy > 0) sy -= img->height;
-    const double ox = on_surface() ? 0.0 : origin_x_, oy = on_surface() ? 0.0 : origin_y_;
+    const double ox = offset_x(), oy = offset_y();
     for (double ty = sy; ty < dst.height; ty += img->height)
         for (double tx = sx; tx < dst.width; tx += img->width)
             draw_picture(*img, whole(*img), tx + ox, ty + oy, 0, 0, 1, 1, 0, white, alpha_);

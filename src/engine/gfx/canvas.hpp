@@ -130,6 +130,9 @@ class Canvas {
 
     Image& target();
     bool on_surface() const { return !targets_.empty(); }
+    // The view origin in effect: surfaces are drawn in their own coordinates.
+    double offset_x() const { return on_surface() ? 0.0 : origin_x_; }
+    double offset_y() const { return on_surface() ? 0.0 : origin_y_; }
     double view_x(double x) const;  // to whole target pixels
     double view_y(double y) const;
     Pixel shape_colour() const;

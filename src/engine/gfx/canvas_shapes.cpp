@@ -109,8 +109,8 @@ void Canvas::draw_roundrect(double x1, double y1, double x2, double y2, bool out
 
 void Canvas::draw_circle(double x, double y, double r, bool outline) {
     if (!(r >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
-    const double cx = x - (on_surface() ? 0.0 : origin_x_);
-    const double cy = y - (on_surface() ? 0.0 : origin_y_);
+    const double cx = x - offset_x();
+    const double cy = y - offset_y();
     Image& dst = target();
     const Pixel c = shape_colour();
     const int y0 = std::max(0, to_px(std::ceil(cy - r))),
@@ -177,24 +177,19 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
                        to_px(std::floor(bx + 0.5)), to_px(std::floor(by + 0.5)));
         return;
     }
-    const double ox = on_surface() ? 0.0 : origin_x_, oy = on_surface() ? 0.0 : origin_y_;
+    const double ox = offset_x(), oy = offset_y();
     const double ax = x1 - ox, ay = y1 - oy, bx = x2 - ox, by = y2 - oy;
-    double nx = -(by - ay), ny = bx - ax;
-    const double len = std::hypot(nx, ny);
-    if (len == 0) {
-        nx = 0, ny = 1;  // a dot: a square of the line's width
-    } else {
-        nx /= len, ny /= len;
-    }
     const double h = width / 2;
-    const double xs[4] = {ax + nx * h, bx + nx * h, bx - nx * h, ax - nx * h};
-    const double ys[4] = {ay + ny * h, by + ny * h, by - ny * h, ay - ny * h};
-    if (len == 0) {
+    const double len = std::hypot(-(by - ay), bx - ax);
+    if (len == 0) {  // a dot: a square of the line's width
         const double sx[4] = {ax - h, ax + h, ax + h, ax - h},
                      sy[4] = {ay - h, ay - h, ay + h, ay + h};
         fill_polygon(sx, sy, 4);
         return;
     }
+    const double nx = -(by - ay) / len, ny = (bx - ax) / len;
+    const double xs[4] = {ax + nx * h, bx + nx * h, bx - nx * h, ax - nx * h};
+    const double ys[4] = {ay + ny * h, by + ny * h, by - ny * h, ay - ny * h};
     fill_polygon(xs, ys, 4);
 }
 
@@ -206,7 +201,7 @@ void Canvas::draw_triangle(double x1, double y1, double x2, double y2, double x3
         draw_line(x3, y3, x1, y1);
         return;
     }
-    const double ox = on_surface() ? 0.0 : origin_x_, oy = on_surface() ? 0.0 : origin_y_;
+    const double ox = offset_x(), oy = offset_y();
     const double xs[3] = {x1 - ox, x2 - ox, x3 - ox}, ys[3] = {y1 - oy, y2 - oy, y3 - oy};
     fill_polygon(xs, ys, 3);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/mathx.hpp"
+
 namespace engine::raster {
 
 namespace {
@@ -91,7 +93,7 @@ void sin_cos(double degrees, double& s, double& c) {
         c = 0;
         return;
     }
-    const double r = a * (3.14159265358979323846 / 180.0);
+    const double r = a * (kPi / 180.0);
     s = std::sin(r);
     c = std::cos(r);
 }
