@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace testing_support {
@@ -68,6 +70,13 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt_->frame();
+    }
+    // How many times sound n was started, from the audio log.
+    int plays(int n) const {
+        const auto& log = rt_->audio().log();
+        const std::string line = "play " + std::to_string(n) + " ";
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(line, 0) == 0; }));
     }
 
     std::filesystem::path dir_;

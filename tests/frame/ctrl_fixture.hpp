@@ -66,12 +66,6 @@ protected:
         rt().audio().clear_log();
         return c;
     }
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string line = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(line, 0) == 0; }));
-    }
     engine::Pixel pixel(int x, int y) const { return rt_->screen().get(x, y); }
 };
 

@@ -52,12 +52,6 @@ protected:
         return rt().count<T>();
     }
     // How often sound n was started, by the audio log.
-    int plays(int n) const {
-        const auto& log = rt_->audio().log();
-        const std::string p = "play " + std::to_string(n) + " ";
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const std::string& l) { return l.rfind(p, 0) == 0; }));
-    }
     // One frame with the key down; it is let go after the frame.
     void press(int key) {
         rt().input().key_down(key);

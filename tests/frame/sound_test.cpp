@@ -42,7 +42,6 @@ protected:
         return int(std::count_if(log.begin(), log.end(),
                                  [&](const std::string& l) { return l.rfind(line, 0) == 0; }));
     }
-    int plays(int n) const { return count("play " + std::to_string(n) + " "); }
     bool playing(int n) const { return rt_->audio().is_playing(n); }
 
     game::Global saved_ = global;
