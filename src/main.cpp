@@ -3,7 +3,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/boot.hpp"
+#include "startup/boot.hpp"
 
 int main() {
     engine::RuntimeConfig config;

@@ -12,12 +12,12 @@
 #include "frame/border_text.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 #include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "platform/system.hpp"
-#include "player/chara0.hpp"
+#include "state/system.hpp"
+#include "families/jugador.hpp"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void give_back_control(bool roll_gems) {
 // --- shared -------------------------------------------------------------------------------
 
 void HeroPose::strike() {
-    Chara0* hero = engine::rt().find<Chara0>();
+    Jugador* hero = engine::rt().find<Jugador>();
     if (!hero) return;
     kept_sprite = hero->sprite_index;
     kept_xs = hero->xs;
@@ -61,7 +61,7 @@ void HeroPose::strike() {
 void HeroPose::end() {
     if (!posed) return;
     posed = false;
-    if (Chara0* hero = engine::rt().find<Chara0>()) {
+    if (Jugador* hero = engine::rt().find<Jugador>()) {
         hero->sprite_index = kept_sprite;
         hero->xs = kept_xs;
     }
@@ -92,7 +92,7 @@ void NoticeBox::measure(double extra_w, double extra_h) {
 // Halfway between the view's top and the hero, when that leaves room; else a fixed height.
 void NoticeBox::place_above_hero() {
     yp = 80;
-    if (const Chara0* hero = rt().find<Chara0>()) {
+    if (const Jugador* hero = rt().find<Jugador>()) {
         const double above = (hero->y - rt().view().y) / 2 - h / 2 - 12;
         if (above > 30) yp = above;
     }

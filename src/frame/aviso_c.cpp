@@ -10,9 +10,9 @@
 #include "engine/data/sha1.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/aviso.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
-#include "frame/texts.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 

@@ -11,14 +11,13 @@
 #include "engine/gfx/canvas.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
-#include "frame/texts.hpp"
-#include "items/bd_magias.hpp"
-#include "menus/menu_nohp.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
+#include "state/texts.hpp"
+#include "state/bd_magias.hpp"
 #include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "platform/system.hpp"
+#include "state/system.hpp"
 
 namespace game {
 
@@ -166,7 +165,7 @@ void CTRL::on_alarm(int n) {
             roll_mp();
             break;
         case 8:
-            rt().create<MenuNoHP>(x, y);
+            rt().create_kind(kind_named("MenuNoHP"), x, y);
             break;
         case 9:
             on_user(10);

@@ -6,7 +6,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "frame/ctrl.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "frame/border_text.hpp"
 #include "frame/ctrl.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

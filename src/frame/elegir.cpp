@@ -13,8 +13,8 @@
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 #include "platform/gamepad_maper.hpp"
 
 namespace game {

@@ -4,13 +4,13 @@
 #include "frame/ctrl.hpp"
 #include "frame/frozen_stuff.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "player/chara0.hpp"
+#include "families/jugador.hpp"
 
 namespace game {
 
 namespace {
 
-Chara0* player() { return engine::rt().find<Chara0>(); }
+Jugador* player() { return engine::rt().find<Jugador>(); }
 
 bool shows(int sprite, const char* name, int suit_pose) {
     return sprite >= 0 &&
@@ -18,7 +18,7 @@ bool shows(int sprite, const char* name, int suit_pose) {
 }
 
 // A casting pose becomes the standing pose of the same facing.
-void put_away_casting_pose(Chara0& p) {
+void put_away_casting_pose(Jugador& p) {
     const int s = p.sprite_index;
     if (shows(s, "sp_magia_abajo", p.spdo_e_abajo)) p.sprite_index = p.spdo_abajo;
     else if (shows(s, "sp_magia_lado", p.spdo_e_lado)) p.sprite_index = p.spdo_lado;
@@ -28,7 +28,7 @@ void put_away_casting_pose(Chara0& p) {
 }  // namespace
 
 void desactiva_chara(CharaKept& kept) {
-    Chara0* p = player();
+    Jugador* p = player();
     if (!p) return;
     kept.alarm1 = p->alarm[1];
     kept.alarm2 = p->alarm[2];
@@ -37,7 +37,7 @@ void desactiva_chara(CharaKept& kept) {
 }
 
 void activa_chara(const CharaKept& kept) {
-    Chara0* p = player();
+    Jugador* p = player();
     if (!p) return;
     p->alarm[1] = kept.alarm1;
     p->alarm[2] = kept.alarm2;
@@ -48,20 +48,20 @@ void activa_chara(const CharaKept& kept) {
 
 namespace frozen {
 
-bool is_player(const engine::Instance& inst) { return inst.is<Chara0>(); }
+bool is_player(const engine::Instance& inst) { return inst.is<Jugador>(); }
 
 void keep_player_timer(FreezeState& state) {
-    if (Chara0* p = player()) state.palarmimu = p->alarm[1];
+    if (Jugador* p = player()) state.palarmimu = p->alarm[1];
 }
 
 void restore_player_timer(FreezeState& state) {
-    Chara0* p = player();
+    Jugador* p = player();
     if (p && state.palarmimu) p->alarm[1] = *state.palarmimu;
     state.palarmimu.reset();
 }
 
 void stop_player() {
-    Chara0* p = player();
+    Jugador* p = player();
     if (!p) return;
     p->sub = 1;
     p->image_index = 0;
@@ -71,23 +71,23 @@ void stop_player() {
 }
 
 void clear_player_input() {
-    if (Chara0* p = player()) p->hor = p->vert = 0;
+    if (Jugador* p = player()) p->hor = p->vert = 0;
 }
 
 void reset_player_pad() {
-    if (Chara0* p = player()) check_gamepad(*p);
+    if (Jugador* p = player()) check_gamepad(*p);
 }
 
 void reset_pad_fields(engine::Instance& caller) {
     if (auto* ctrl = dynamic_cast<CTRL*>(&caller)) check_gamepad(*ctrl);
     if (auto* maper = dynamic_cast<GamePadMaper*>(&caller)) check_gamepad(*maper);
-    if (auto* p = dynamic_cast<Chara0*>(&caller)) check_gamepad(*p);
+    if (auto* p = dynamic_cast<Jugador*>(&caller)) check_gamepad(*p);
 }
 
 void make_touch_pad() { create_gpad(); }
 
 void picture_player(const engine::Instance& inst, bool sub_always) {
-    const auto& p = static_cast<const Chara0&>(inst);
+    const auto& p = static_cast<const Jugador&>(inst);
     FrozenStuff& pic = picture_of<FrozenStuff>(p);
     pic.y = p.y - p.ysal;
     pic.image_index = (p.sub == -1 && !sub_always) ? p.image_index : p.sub;

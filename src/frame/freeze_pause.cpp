@@ -10,8 +10,8 @@
 #include "engine/input/input.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/runtime.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "frame/sound.hpp"
+#include "state/sound.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "player/chara0.hpp"
+#include "families/jugador.hpp"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void FX_Cura::on_create() {
 
 // The ring sits on the hero and is drawn just in front of her.
 void FX_Cura::on_step() {
-    if (const Chara0* hero = rt().find<Chara0>()) {
+    if (const Jugador* hero = rt().find<Jugador>()) {
         x = hero->x;
         y = hero->y;
         depth = hero->depth - 1;

@@ -3,9 +3,8 @@
 #include "engine/core/runtime.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
-#include "world/stub_kinds.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 
 namespace game {
 
@@ -26,9 +25,9 @@ void Tapar::on_create() {
 
 void Tapar::on_animation_end() {
     const double px = x, py = y;
-    for (engine::Instance* hole : rt().instances_in_rectangle(px, py, px, py, Agujero::static_kind()))
+    for (engine::Instance* hole : rt().instances_in_rectangle(px, py, px, py, engine::kinds().find("Agujero")))
         rt().destroy(*hole);
-    rt().create<AgujeroTapado>(px, py);
+    rt().create_kind(engine::kinds().find("AgujeroTapado"), px, py);
     global.ok = 1;
     rt().destroy(*this);
 }

@@ -5,7 +5,6 @@
 #include "engine/input/input.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "world/stub_kinds.hpp"
 
 namespace game {
 
@@ -42,7 +41,7 @@ void Puntero::on_draw_overlay() {
 }
 
 void PartOdioCreator::on_create() {
-    for (int i = 0; i < kMotes; ++i) rt().create<PartOdio>(0, 0);
+    for (int i = 0; i < kMotes; ++i) rt().create_kind(engine::kinds().find("PartOdio"), 0, 0);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/npc.hpp"
+#include "families/npc.hpp"
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -15,12 +15,12 @@
 #include "frame/border_text.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 #include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "platform/system.hpp"
-#include "player/chara0.hpp"
+#include "state/system.hpp"
+#include "families/jugador.hpp"
 
 namespace game {
 
@@ -219,7 +219,7 @@ engine::Instance* TXT::speaker(int i) const {
     if (i < 0 || i >= kMaxPages) return nullptr;
     const engine::InstanceId p = per[std::size_t(i)];
     if (p == kHablaNadie) return nullptr;
-    if (p == kHablaChara) return rt().find<Chara0>();
+    if (p == kHablaChara) return rt().find<Jugador>();
     if (p >= engine::kFirstPlacedId) return rt().get(p);
     const engine::KindId k = engine::kinds().find_number(int(p));
     return k >= 0 ? rt().first(k) : nullptr;
@@ -258,9 +258,9 @@ void TXT::lay_out_page() {
     // it is drawn, the narrator's keeps its place).
     measure_page();
     const engine::Instance* sp = speaker();
-    const Chara0* hero = rt().find<Chara0>();
+    const Jugador* hero = rt().find<Jugador>();
     factormov = 0;
-    if (sp && sp->is<Chara0>()) {
+    if (sp && sp->is<Jugador>()) {
         const double hx = sp->x;
         if (const engine::Instance* near = rt().nearest(hx, sp->y + 13, npc::static_kind()))
             factormov = hx > near->x ? 32 : -32;
@@ -292,7 +292,7 @@ void TXT::end_fade_in() {
     set_talking_frame(int(m), 1);
     const int face = xpress[std::size_t(m)];
     if (face != -1)
-        if (Chara0* hero = rt().find<Chara0>()) hero->sprite_index = face;
+        if (Jugador* hero = rt().find<Jugador>()) hero->sprite_index = face;
 }
 
 void TXT::end_fade_out() {
@@ -351,7 +351,7 @@ void TXT::on_destroy() {
     } else if (actv == 1) {
         activar(*this);
     }
-    if (Chara0* hero = rt().find<Chara0>()) {
+    if (Jugador* hero = rt().find<Jugador>()) {
         hero->vert = 0;
         hero->hor = 0;
     }

@@ -9,8 +9,8 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite.hpp"
 #include "engine/input/keys.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "frame/texts.hpp"
+#include "state/global.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "engine/data/base64.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace game {
 namespace {

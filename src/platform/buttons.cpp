@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
-#include "frame/global.hpp"
-#include "frame/texts.hpp"
+#include "state/global.hpp"
+#include "state/texts.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "platform/system.hpp"
+#include "state/system.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include "platform/gamepad_maper.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace game {
 

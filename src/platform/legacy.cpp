@@ -7,8 +7,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
 #include "engine/data/sha1.hpp"
-#include "frame/game_state.hpp"
-#include "platform/system.hpp"
+#include "state/game_state.hpp"
+#include "state/system.hpp"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
-#include "frame/global.hpp"
-#include "platform/number_files.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/number_files.hpp"
+#include "state/system.hpp"
 
 namespace game {
 

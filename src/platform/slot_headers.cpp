@@ -2,7 +2,7 @@
 // which is also what a slot with neither header file shows.
 #include "platform/slot_headers.hpp"
 
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/core/instance.hpp"
+#include "families/jugador.hpp"
 
 namespace game {
 
@@ -26,19 +26,17 @@ class Chara0;
 // padlock to open. The world's fixtures set this; true means the step was used up by them.
 inline std::function<bool(Chara0&, int dir)> push_or_open_at_wall;
 
-class Chara0 : public engine::Instance {
-    ENGINE_KIND(Chara0, engine::Instance)
+class Chara0 : public Jugador {
+    ENGINE_KIND(Chara0, Jugador)
 public:
     // --- walking ------------------------------------------------------------------------
     double spd = 4;      // pixels per frame; 2 while climbing
     double ispd = 0.15;  // animation speed of the walking sprites
-    double hor = 0, vert = 0;  // that axis walked since its key was last released
     double gpd_left = 0, gpd_right = 0, gpd_up = 0, gpd_down = 0;  // directions held
     double last_ketpr = -1;  // direction most recently pressed (kDir*), -1 after a release
     double gp_angle = -1;    // stick angle this frame, -1 idle
     double npl_check = 0;    // blocked diagonal steps this frame
     double _wasd = 0;        // W, A, S, D layout
-    double _gamepad = 0, gpagn = -1, _joystick = 0;  // copied from GamePadMaper every frame
 
     // --- state flags --------------------------------------------------------------------
     double conspr = 0;   // the casting pose shows
@@ -46,25 +44,11 @@ public:
     double escalar = 0;  // climbing
     double agujero = 0, dir_escape = -1;  // teetering on a hole's edge, the way off it
     double cayendo = 0;  // falling into a hole
-    double imu = 0;      // invulnerable
     double heroe = 0;    // hero form
     double flota = 0;    // raised for one frame by the hole-filler spell
     double myCurrentSuit = 0;
 
-    // --- pose sprites of the worn suit --------------------------------------------------
-    int spdo_arriba = -1, spdo_abajo = -1, spdo_lado = -1;
-    int spdo_e_arriba = -1, spdo_e_abajo = -1, spdo_e_lado = -1;
-    int spdo_escalando = -1, spdo_pillado = -1, spdo_muerto = -1;
-    int spdo_fanfare = -1, spdo_tirando = -1, spdo_recibe = -1, spdo_igual = -1, spdo_ein = -1;
-    int spdo_odio_sentado = -1, spdo_odio_abajo = -1, spdo_odio_arriba = -1, spdo_odio_llora = -1;
-
-    // --- drawing ------------------------------------------------------------------------
-    double sub = 1;          // sub-image drawn; -1 the running animation frame
-    double xs = 1, ys = 1;   // scale; xs -1 faces left
-    double r = 0;            // rotation in degrees
-    int c = 0xFFFFFF;        // blend colour
-    double a = 1;            // opacity
-    double ysal = 0;         // hop height
+    // --- hop and death spin (her drawing fields are Jugador's) ---------------------------
     engine::InstanceId misalt = -1;  // the hop object running, if any
     double pasom = 0;        // step of the death spin
 

@@ -5,10 +5,9 @@
 #include "engine/core/runtime.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "menus/menu_pausa.hpp"
+#include "state/global.hpp"
 #include "player/chara0.hpp"
-#include "story/saltador.hpp"
+#include "player/saltador.hpp"
 
 namespace game {
 
@@ -63,7 +62,7 @@ void Chara0::pause_key() {
     if (pause_blocked_by_scene && pause_blocked_by_scene()) return;
     if (global.HP == 0) return;
     freeze_standard();
-    engine::rt().create<MenuPausa>(0, 0);
+    engine::rt().create_kind(engine::kinds().find("MenuPausa"), 0, 0);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "player/chara0.hpp"
 
 namespace game {

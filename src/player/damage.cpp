@@ -10,8 +10,8 @@
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
-#include "frame/global.hpp"
-#include "frame/sound.hpp"
+#include "state/global.hpp"
+#include "state/sound.hpp"
 #include "player/chara0.hpp"
 
 namespace game {

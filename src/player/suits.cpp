@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frame/global.hpp"
-#include "frame/texts.hpp"
+#include "state/global.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 

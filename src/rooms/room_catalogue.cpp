@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace game {
 namespace {

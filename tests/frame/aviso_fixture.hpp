@@ -7,8 +7,8 @@
 #include "engine/audio/audio.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "frame/global.hpp"
-#include "frame/resizer.hpp"
+#include "state/global.hpp"
+#include "state/resizer.hpp"
 #include "player/chara0.hpp"
 
 namespace testing_support {

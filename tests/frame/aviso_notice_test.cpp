@@ -7,7 +7,7 @@
 #include "frame/aviso.hpp"
 #include "frame/aviso_fixture.hpp"
 #include "frame/screenshot_support.hpp"
-#include "frame/sound.hpp"
+#include "state/sound.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/ctrl_fixture.hpp"
-#include "frame/texts.hpp"
-#include "items/bd_magias.hpp"
+#include "state/texts.hpp"
+#include "state/bd_magias.hpp"
 #include "menus/menu_nohp.hpp"
 #include "platform/gamepad_maper.hpp"
 

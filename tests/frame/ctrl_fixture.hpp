@@ -10,9 +10,9 @@
 #include "engine/runtime_fixture.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
-#include "frame/game_state.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace testing_support {
 

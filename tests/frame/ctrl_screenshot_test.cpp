@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/ctrl.hpp"
-#include "frame/game_state.hpp"
-#include "frame/global.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
 #include "frame/screenshot_support.hpp"
 
 namespace {

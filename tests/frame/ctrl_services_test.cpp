@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ctrl_fixture.hpp"
-#include "frame/resizer.hpp"
+#include "state/resizer.hpp"
 #include "platform/gamepad_maper.hpp"
 
 using testing_support::CtrlTest;

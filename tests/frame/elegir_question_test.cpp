@@ -10,8 +10,8 @@
 #include "engine/input/keys.hpp"
 #include "frame/elegir.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace {
 

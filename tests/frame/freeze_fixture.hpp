@@ -13,8 +13,8 @@
 #include "engine/input/keys.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 #include "engine/input/input.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
-#include "frame/resizer.hpp"
+#include "state/resizer.hpp"
 #include "freeze_fixture.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "frame/txt_ayuda.hpp"
 #include "frame/txt_pages.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "characters/npc.hpp"
+#include "families/npc.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/mathx.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -14,7 +14,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "frame/txt.hpp"
 #include "frame/txt_pages.hpp"
 #include "player/chara0.hpp"

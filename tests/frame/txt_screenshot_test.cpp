@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "characters/npc.hpp"
+#include "families/npc.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "frame/screenshot_support.hpp"
-#include "frame/texts.hpp"
+#include "state/texts.hpp"
 #include "frame/txt.hpp"
 #include "frame/txt_ayuda.hpp"
 

@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "frame/global.hpp"
-#include "platform/system.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace {
 

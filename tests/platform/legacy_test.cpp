@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/sha1.hpp"
-#include "frame/game_state.hpp"
-#include "frame/global.hpp"
-#include "frame/state_fixture.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
+#include "state/state_fixture.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/global.hpp"
-#include "frame/state_fixture.hpp"
+#include "state/global.hpp"
+#include "state/state_fixture.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "player/chara0.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"

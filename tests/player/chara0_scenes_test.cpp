@@ -5,10 +5,10 @@
 
 #include "frame/border_text.hpp"
 #include "frame/elegir.hpp"
-#include "frame/texts.hpp"
+#include "state/texts.hpp"
 #include "menus/menu_pausa.hpp"
 #include "player/chara0_fixture.hpp"
-#include "story/saltador.hpp"
+#include "player/saltador.hpp"
 
 using game::Chara0;
 using game::global;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ctrl.hpp"
-#include "frame/sound.hpp"
+#include "state/sound.hpp"
 #include "player/chara0_fixture.hpp"
 
 using game::Chara0;

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "frame/global.hpp"
+#include "state/global.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/runtime.hpp"
-#include "frame/global.hpp"
+#include "state/global.hpp"
 #include "rooms/room_catalogue.hpp"
 #include "engine/runtime_fixture.hpp"
 

@@ -20,7 +20,8 @@
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/boot.hpp"
+#include "startup/boot.hpp"
+#include "state/globals_json.hpp"
 #include "replay/script.hpp"
 #include <cerrno>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,35 @@
+// Jugador: the family base of the player character Chara0. It holds the fields of hers that
+// the shared services read and write — the freezes, the dialogue bubble, the notices and the
+// effects — so that those services reach her without knowing the player's own code. It has no
+// behaviour; Chara0 adds everything she does.
+#pragma once
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+class Jugador : public engine::Instance {
+    ENGINE_KIND(Jugador, engine::Instance)
+public:
+    // --- input -------------------------------------------------------------------------
+    double hor = 0, vert = 0;  // that axis walked since its key was last released
+    double _gamepad = 0, gpagn = -1, _joystick = 0;  // copied from GamePadMaper every frame
+    double imu = 0;            // invulnerable
+
+    // --- pose sprites of the worn suit --------------------------------------------------
+    int spdo_arriba = -1, spdo_abajo = -1, spdo_lado = -1;
+    int spdo_e_arriba = -1, spdo_e_abajo = -1, spdo_e_lado = -1;
+    int spdo_escalando = -1, spdo_pillado = -1, spdo_muerto = -1;
+    int spdo_fanfare = -1, spdo_tirando = -1, spdo_recibe = -1, spdo_igual = -1, spdo_ein = -1;
+    int spdo_odio_sentado = -1, spdo_odio_abajo = -1, spdo_odio_arriba = -1, spdo_odio_llora = -1;
+
+    // --- drawing ------------------------------------------------------------------------
+    double sub = 1;          // sub-image drawn; -1 the running animation frame
+    double xs = 1, ys = 1;   // scale; xs -1 faces left
+    double r = 0;            // rotation in degrees
+    int c = 0xFFFFFF;        // blend colour
+    double a = 1;            // opacity
+    double ysal = 0;         // hop height
+};
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "frame/global.hpp"
-
-namespace game {
-
-Global global;
-
-}  // namespace game

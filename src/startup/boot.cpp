@@ -1,0 +1,26 @@
+// The game's start before the first frame: its art, its sounds and every room of the catalogue;
+// the first room is RINIT, where the start-up chain begins.
+#include "startup/boot.hpp"
+
+#include <cstdio>
+
+#include "assets/art/art.hpp"
+#include "assets/sound/sound_list.hpp"
+#include "engine/data/paths.hpp"
+#include "rooms/intro_standin.hpp"
+#include "rooms/room_catalogue.hpp"
+
+namespace game {
+
+int boot(engine::Runtime& rt) {
+    const auto root = engine::game_data_root();
+    if (!art::load_art(rt.sprites(), rt.backgrounds(), root))
+        std::fprintf(stderr, "the game's art could not be loaded from %s\n", root.c_str());
+    if (!load_sounds(rt.audio(), root))
+        std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
+    const int first = install_rooms(rt);
+    install_intro_standin(rt);
+    return first;
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// INIC, the first room's object: everything the game sets once per program start, in the order
+// the later steps rely on (globals before folders, folders before the files in them, settings
+// before the texts of the language they choose), then on to the maker's logo.
+#include "engine/audio/audio.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/data/random.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
+#include "state/resizer.hpp"
+#include "startup/startup.hpp"
+#include "state/texts.hpp"
+#include "platform/achievements.hpp"
+#include "state/gamepad_maps.hpp"
+#include "platform/legacy.hpp"
+#include "platform/save_folders.hpp"
+#include "state/settings.hpp"
+#include "state/system.hpp"
+#include "player/suits.hpp"
+#include "state/dungeon_map.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(INIC);
+
+namespace {
+
+void globals_and_machine() {
+    inic_globals();
+    auto& r = engine::rt();
+    r.canvas().set_smoothing(false);
+    r.audio().set_master_gain(on_phone_os() ? 0.95 : 0.8);
+    // Tests and replays give the seed themselves; only a player's run takes the clock.
+    if (r.config().seed_from_clock) r.random().seed(engine::Random::clock_seed());
+}
+
+void files_and_maps() {
+    dungeon_map_init();
+    dungeon_map_create();
+    crear_carpetas();
+    if (!on_console()) migrar_antiguos();
+    preparar_capturas();
+    init_achievements();
+    if (!on_console()) cargar_mapas_gamepad();
+    init_trajes();
+}
+
+void settings_texts_fonts() {
+    if (!on_console()) {
+        aplicar_modo_ventana();
+        cargar_ajustes();
+        const auto lang = std::size_t(global.lang);
+        if (global.lang >= 0 && lang < global.st_lang_x.size())
+            global.st_lang = global.st_lang_x[lang];
+    }
+    systext_load();
+    itemtext_load();
+    load_true_font();
+}
+
+// The service objects live for the whole run; the chain runs again after giving up, and must
+// find the one it made the first time.
+void ensure_services() {
+    if (!engine::rt().find<Resizer>()) engine::rt().create<Resizer>(0, 0);
+}
+
+}  // namespace
+
+void INIC::on_create() {
+    globals_and_machine();
+    files_and_maps();
+    ensure_services();
+    // The sound effects are loaded with the rest of the sounds before the first room.
+    alarm[0] = kHandOnFrames;
+    settings_texts_fonts();
+}
+
+void INIC::on_alarm(int n) {
+    if (n == 0) rt().goto_next_room();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "state/global.hpp"
+
+namespace game {
+
+Global global;
+
+}  // namespace game

@@ -1,0 +1,292 @@
+// The shipped language files: every text the code asks for with a literal key or a literal
+// (file, line) exists in Spanish and in English, and the two languages match each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "state/texts.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = ORVANE_SOURCE_DIR;
+constexpr int kDialogueFiles = 28;
+
+// A text the code refers to: a keyed text, or a dialogue line.
+struct TextRef {
+    enum Kind { Sys, Item, Line } kind = Sys;
+    std::string key;
+    int file = 0, line = 0;
+    std::string where;
+};
+
+bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string trim(std::string s) {
+    auto ws = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!s.empty() && ws(s.back())) s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && ws(s[i])) ++i;
+    return s.substr(i);
+}
+
+// The arguments of the call whose "(" is at `open`, split at top-level commas; empty when the
+// parentheses do not close.
+std::vector<std::string> call_arguments(std::string_view src, std::size_t open) {
+    std::vector<std::string> args(1);
+    int level = 0;
+    for (std::size_t i = open + 1; i < src.size(); ++i) {
+        const char c = src[i];
+        if (c == '"' || c == '\'') {
+            const std::size_t start = i;
+            for (++i; i < src.size() && src[i] != c; ++i)
+                if (src[i] == '\\') ++i;
+            args.back() += src.substr(start, i - start + 1);
+            continue;
+        }
+        if (c == ')' && level == 0) {
+            for (auto& a : args) a = trim(a);
+            return args;
+        }
+        if (c == '(' || c == '[' || c == '{') ++level;
+        if (c == ')' || c == ']' || c == '}') --level;
+        if (c == ',' && level == 0)
+            args.emplace_back();
+        else
+            args.back() += c;
+    }
+    return {};
+}
+
+bool string_literal(const std::string& a, std::string& out) {
+    if (a.size() < 2 || a.front() != '"' || a.back() != '"') return false;
+    const std::string body = a.substr(1, a.size() - 2);
+    if (body.find_first_of("\"\\") != std::string::npos) return false;
+    out = body;
+    return true;
+}
+
+bool int_literal(const std::string& a, int& out) {
+    if (a.empty() || a.size() > 6) return false;
+    for (char c : a)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    out = std::stoi(a);
+    return true;
+}
+
+// Every call with literal arguments of the four text routines in one source text.
+std::vector<TextRef> scan_text_refs(std::string_view src, const std::string& where) {
+    std::vector<TextRef> refs;
+    const std::pair<const char*, TextRef::Kind> names[] = {{"systext_get", TextRef::Sys},
+                                                           {"itemtext_get", TextRef::Item},
+                                                           {"dialog_init", TextRef::Line},
+                                                           {"set_cartel", TextRef::Line}};
+    for (auto [name, kind] : names) {
+        const std::string_view n = name;
+        for (auto at = src.find(n); at != std::string_view::npos; at = src.find(n, at + 1)) {
+            if (at > 0 && ident_char(src[at - 1])) continue;
+            std::size_t open = at + n.size();
+            while (open < src.size() && std::isspace(static_cast<unsigned char>(src[open]))) ++open;
+            if (open >= src.size() || src[open] != '(') continue;
+            const auto args = call_arguments(src, open);
+            const int line_no = int(std::count(src.begin(), src.begin() + long(at), '\n')) + 1;
+            TextRef ref{kind, "", 0, 0, where + ":" + std::to_string(line_no)};
+            if (kind != TextRef::Line) {
+                if (args.size() == 1 && string_literal(args[0], ref.key)) refs.push_back(ref);
+            } else if (args.size() >= 2 && int_literal(args[args.size() - 2], ref.file) &&
+                       int_literal(args.back(), ref.line)) {
+                refs.push_back(ref);
+            }
+        }
+    }
+    return refs;
+}
+
+// One language's texts as the game reads them.
+struct Language {
+    std::map<std::string, std::string> sys, items;
+    std::map<int, std::vector<std::string>> dialogue;  // file number -> lines
+};
+
+std::vector<std::string> read_lines(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+Language load_language(const std::string& code) {
+    const fs::path dir = kSource / "Lang" / code;
+    Language lang;
+    game::read_keyed_file(dir / (code + "sys.txt"), lang.sys);
+    game::read_keyed_file(dir / (code + "items.txt"), lang.items);
+    for (int n = 0; n < kDialogueFiles; ++n) {
+        const fs::path p = dir / (code + std::to_string(n) + ".txt");
+        if (fs::exists(p)) lang.dialogue[n] = read_lines(p);
+    }
+    return lang;
+}
+
+// What the language lacks of the references, one line each.
+std::vector<std::string> missing_in(const Language& lang, const std::vector<TextRef>& refs) {
+    std::vector<std::string> out;
+    for (const auto& r : refs) {
+        if (r.kind == TextRef::Sys && !lang.sys.contains(r.key))
+            out.push_back(r.where + " systext_get(\"" + r.key + "\")");
+        if (r.kind == TextRef::Item && !lang.items.contains(r.key))
+            out.push_back(r.where + " itemtext_get(\"" + r.key + "\")");
+        if (r.kind != TextRef::Line) continue;
+        const int line = std::max(r.line, 1);  // line 0 reads the first line too
+        auto f = lang.dialogue.find(r.file);
+        if (f == lang.dialogue.end() || int(f->second.size()) < line ||
+            f->second[std::size_t(line - 1)].empty())
+            out.push_back(r.where + " dialogue " + std::to_string(r.file) + ":" +
+                          std::to_string(r.line));
+    }
+    return out;
+}
+
+std::vector<TextRef> scan_sources() {
+    std::vector<TextRef> refs;
+    for (const auto& e : fs::recursive_directory_iterator(kSource / "src")) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto found = scan_text_refs(ss.str(), fs::relative(e.path(), kSource).string());
+        refs.insert(refs.end(), found.begin(), found.end());
+    }
+    return refs;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += "\n  " + x;
+    return s;
+}
+
+TEST(LangScanner, FindsLiteralCallsAndSkipsOthers) {
+    const std::string src = R"(
+        auto a = game::systext_get("press") + systext_get ( "tap" );
+        my_systext_get("no"); systext_get(key); systext_get("a" + b);
+        itemtext_get("item1");
+        dialog_init(cursor, 11, 83);
+        set_cartel(*this_cursor(), str, 14, 24);
+        dialog_init(cursor, file, 2);
+        dialog_init(DialogCursor& cur, int file, int line);
+        set_cartel(cur, str, f(1, 2), 7);
+    )";
+    const auto refs = scan_text_refs(src, "x.cpp");
+    std::vector<std::string> seen;
+    for (const auto& r : refs)
+        seen.push_back(r.kind == TextRef::Line
+                           ? std::to_string(r.file) + ":" + std::to_string(r.line)
+                           : r.key);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "tap", "item1", "11:83", "14:24"}));
+    EXPECT_EQ(refs[4].where, "x.cpp:6");
+}
+
+TEST(LangScanner, ReportsMissingKeysAndLines) {
+    Language lang;
+    lang.sys = {{"press", "Pulsa %0%"}};
+    lang.dialogue[11] = {"", "dos", ""};
+    const auto refs = scan_text_refs(
+        R"(systext_get("press"); systext_get("tap"); itemtext_get("item1");
+           dialog_init(c, 11, 2); dialog_init(c, 11, 0); dialog_init(c, 11, 3);
+           dialog_init(c, 11, 4); set_cartel(c, s, 9, 1);)",
+        "y.cpp");
+    EXPECT_EQ(
+        missing_in(lang, refs),
+        (std::vector<std::string>{"y.cpp:1 systext_get(\"tap\")", "y.cpp:1 itemtext_get(\"item1\")",
+                                  "y.cpp:2 dialogue 11:0", "y.cpp:2 dialogue 11:3",
+                                  "y.cpp:3 dialogue 11:4", "y.cpp:3 dialogue 9:1"}));
+}
+
+TEST(LangFiles, EveryTextTheCodeNamesExistsInBothLanguages) {
+    const auto refs = scan_sources();
+    for (const std::string code : {"es", "en"}) {
+        const auto missing = missing_in(load_language(code), refs);
+        EXPECT_TRUE(missing.empty()) << "Lang/" << code << " lacks:" << joined(missing);
+    }
+}
+
+TEST(LangFiles, EveryFileOfBothLanguagesExists) {
+    for (const std::string code : {"es", "en"}) {
+        const fs::path dir = kSource / "Lang" / code;
+        EXPECT_TRUE(fs::exists(dir / (code + "sys.txt"))) << code;
+        EXPECT_TRUE(fs::exists(dir / (code + "items.txt"))) << code;
+        for (int n = 0; n < kDialogueFiles; ++n)
+            EXPECT_TRUE(fs::exists(dir / (code + std::to_string(n) + ".txt"))) << code << n;
+    }
+}
+
+// A keyed file out of step (a missing separator line) would shift every later key into a text.
+TEST(LangFiles, KeyedFilesAreWellFormedRecords) {
+    for (const std::string code : {"es", "en"})
+        for (const std::string kind : {"sys", "items"}) {
+            const auto lines = read_lines(kSource / "Lang" / code / (code + kind + ".txt"));
+            ASSERT_FALSE(lines.empty()) << code << kind;
+            for (std::size_t i = 0; i < lines.size(); i += 3) {
+                const std::string& key = lines[i];
+                EXPECT_TRUE(key.size() > 2 && key.front() == '<' && key.back() == '>')
+                    << code << kind << " line " << i + 1 << ": " << key;
+                EXPECT_TRUE(i + 1 < lines.size() && !lines[i + 1].empty())
+                    << code << kind << " line " << i + 2;
+                if (i + 2 < lines.size()) {
+                    EXPECT_EQ(lines[i + 2], "") << code << kind << " line " << i + 3;
+                }
+            }
+        }
+}
+
+TEST(LangFiles, BothLanguagesHaveTheSameKeysAndLines) {
+    const Language es = load_language("es"), en = load_language("en");
+    auto keys = [](const std::map<std::string, std::string>& m) {
+        std::set<std::string> s;
+        for (const auto& [k, v] : m) s.insert(k);
+        return s;
+    };
+    EXPECT_EQ(keys(es.sys), keys(en.sys));
+    EXPECT_EQ(keys(es.items), keys(en.items));
+    for (int n = 0; n < kDialogueFiles; ++n) {
+        const auto& a = es.dialogue.at(n);
+        const auto& b = en.dialogue.at(n);
+        const std::size_t size = std::max(a.size(), b.size());
+        for (std::size_t i = 0; i < size; ++i) {
+            const bool in_es = i < a.size() && !a[i].empty();
+            const bool in_en = i < b.size() && !b[i].empty();
+            EXPECT_EQ(in_es, in_en) << "dialogue " << n << " line " << i + 1;
+        }
+    }
+}
+
+TEST(LangFiles, PlaceholdersMatchAcrossLanguages) {
+    const Language es = load_language("es"), en = load_language("en");
+    auto marks = [](const std::string& s) {
+        return std::make_pair(s.find("%0%") != std::string::npos,
+                              s.find("%d%") != std::string::npos);
+    };
+    for (const auto* pair : {&es.sys, &es.items}) {
+        const auto& other = pair == &es.sys ? en.sys : en.items;
+        for (const auto& [key, text] : *pair) {
+            if (other.contains(key)) {
+                EXPECT_EQ(marks(text), marks(other.at(key))) << key;
+            }
+        }
+    }
+}
+
+}  // namespace
