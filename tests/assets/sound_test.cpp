@@ -13,6 +13,7 @@
 #include "assets/sound/sequencer.hpp"
 #include "assets/sound/sound_list.hpp"
 #include "assets/sound/synth.hpp"
+#include "state/sounds.hpp"
 
 namespace {
 
@@ -51,12 +52,20 @@ TEST(SoundTable, EveryNumberTheGamePlaysExists) {
     for (int n : kMusic) EXPECT_NE(find(t, n), nullptr) << "music " << n;
 }
 
-TEST(SoundTable, NamedSoundsHaveTheirNumbers) {
+// The code's sound names (one header) and the sound table agree both ways: every name the code
+// can play has that number in the table, and every sound of the table has a name in the code.
+TEST(SoundTable, TheCodesSoundNamesMatchTheTable) {
     auto audio = engine::Audio::make_headless();
     ASSERT_TRUE(load_sounds(*audio, kRoot));
-    const std::pair<const char*, int> names[] = {
-        {"S_Click", 15}, {"S_Cura", 27}, {"M_Discover", 29}, {"S_Miau", 86}, {"M_Odio", 70}};
-    for (const auto& [name, number] : names) EXPECT_EQ(audio->number_of(name), number) << name;
+    for (const auto& [name, number] : game::kSoundNames)
+        EXPECT_EQ(audio->number_of(std::string(name)), number) << name;
+    auto t = table();
+    EXPECT_EQ(t.size(), game::kSoundNames.size());
+    for (const auto& entry : t) {
+        const bool named = std::any_of(game::kSoundNames.begin(), game::kSoundNames.end(),
+                                       [&](const auto& s) { return s.number == entry.number; });
+        EXPECT_TRUE(named) << "sound " << entry.number << " has no name in state/sounds.hpp";
+    }
 }
 
 TEST(SoundTable, PlaceMusicIsInTheMusicGroup) {
