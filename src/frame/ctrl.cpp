@@ -13,6 +13,7 @@
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "state/texts.hpp"
 #include "state/bd_magias.hpp"
 #include "platform/buttons.hpp"
@@ -25,7 +26,6 @@ ENGINE_REGISTER(CTRL);
 
 namespace {
 
-constexpr int S_Gema = 20, S_Info = 17, S_PocaVida = 93;
 constexpr double kLowHp = 0.33;
 
 engine::KindId kind_named(std::string_view name) { return engine::kinds().find(name); }
@@ -102,11 +102,11 @@ void CTRL::on_create() {
     // (A pending checkpoint would flush texture memory here; our engine keeps no such cache.)
     check_gamepad(*this);
     read_key_names();
-    on_user(1);
+    on_user(kRefreshSlots);
     global.ok = 0;
-    alarm[0] = 3;
-    alarm[1] = 2;
-    alarm[4] = 60;
+    alarm[kFadeIn] = 3;
+    alarm[kAuraNotice] = 2;
+    alarm[kPlayClock] = 60;
     place_numbers();
     c_hp = hud_color(HP, global.maxHP, false);
     c_mp = hud_color(MP, global.maxMP, true);
@@ -115,8 +115,8 @@ void CTRL::on_create() {
 void CTRL::on_room_start() {
     mostrar_llaves = keys_shown_for(global.lugar);
     mosPatch = mostrar_llaves == 11 ? 1 : 0;
-    on_user(10);
-    alarm[9] = 2;
+    on_user(kRefreshPuzzleHint);
+    alarm[kPuzzleHint] = 2;
     // (Phones bring back the touch pad of the last room here, once the input work keeps it.)
     rt().create<objFixView>(x, y);
 }
@@ -131,49 +131,49 @@ void CTRL::on_step() {
 
 void CTRL::on_alarm(int n) {
     switch (n) {
-        case 0:
+        case kFadeIn:
             room_fade_in();
             break;
-        case 1:  // the aura notice, once the player has control
+        case kAuraNotice:
             if (global.ok == 0) {
-                alarm[1] = 5;
+                alarm[kAuraNotice] = 5;
             } else if (global.currentSuit == 3 && avisarAura != 0) {
                 if (engine::Instance* p = rt().first(kind_named("Chara0")))
                     rt().create_kind(kind_named("AvisoAura"), p->x, p->y);
             }
             break;
-        case 2:
+        case kDisplayIn:
             display_in();
             break;
-        case 3:  // the display fades out
-            alarm[2] = -1;
+        case kDisplayOut:
+            alarm[kDisplayIn] = -1;
             b = std::max(0.0, b - 0.25);
-            if (b > 0) alarm[3] = 1;
+            if (b > 0) alarm[kDisplayOut] = 1;
             break;
-        case 4:  // the play clock
-            alarm[4] = 60;
+        case kPlayClock:
+            alarm[kPlayClock] = 60;
             global.tiempo_jugado += 1;
             if (global.ok != 0) create_gpad();
             break;
-        case 5:
+        case kRollGems:
             roll_gems();
             break;
-        case 6:
+        case kRollHp:
             roll_hp();
             break;
-        case 7:
+        case kRollMp:
             roll_mp();
             break;
-        case 8:
+        case kGameOver:
             rt().create_kind(kind_named("MenuNoHP"), x, y);
             break;
-        case 9:
-            on_user(10);
+        case kPuzzleHint:
+            on_user(kRefreshPuzzleHint);
             break;
-        case 10:  // the slot names have been up long enough
+        case kHideSlotNames:
             nd = -1;
             break;
-        case 11:
+        case kPlaceNumbers:
             place_numbers();
             break;
         default:
@@ -184,7 +184,7 @@ void CTRL::on_alarm(int n) {
 void CTRL::room_fade_in() {
     a -= 0.05;
     if (a > engine::kEpsilon) {
-        alarm[0] = 1;
+        alarm[kFadeIn] = 1;
         return;
     }
     a = 0;
@@ -199,10 +199,10 @@ void CTRL::room_fade_in() {
 }
 
 void CTRL::display_in() {
-    alarm[3] = -1;
+    alarm[kDisplayOut] = -1;
     b = std::min(1.0, b + 0.2);
     if (b < 1) {
-        alarm[2] = 1;
+        alarm[kDisplayIn] = 1;
     } else if (dok != 0) {
         global.ok = 1;
         create_gpad();
@@ -220,10 +220,10 @@ void CTRL::roll_gems() {
         moniquita = 0;
         return;
     }
-    play_FX(S_Gema);
+    play_FX(S_Contador);
     monedas = roll_toward(monedas, global.monedas, 15, 20);
     moniquita = monedas != global.monedas ? 1 : 0;
-    if (moniquita != 0) alarm[5] = 5;
+    if (moniquita != 0) alarm[kRollGems] = 5;
 }
 
 void CTRL::roll_hp() {
@@ -231,13 +231,13 @@ void CTRL::roll_hp() {
     HP = global.ok != 0 ? roll_toward(HP, global.HP, 5, 5) : global.HP;
     c_hp = hud_color(HP, global.maxHP, false);
     if (!was_low && HP < kLowHp * global.maxHP) hp_notif_time = 1;  // beep in this frame's step
-    if (HP != global.HP) alarm[6] = 2;
+    if (HP != global.HP) alarm[kRollHp] = 2;
 }
 
 void CTRL::roll_mp() {
     MP = global.ok != 0 ? roll_toward(MP, global.MP, 5, 5) : global.MP;
     c_mp = hud_color(MP, global.maxMP, true);
-    if (MP != global.MP) alarm[7] = 2;
+    if (MP != global.MP) alarm[kRollMp] = 2;
 }
 
 void CTRL::place_numbers() {
@@ -271,9 +271,9 @@ void CTRL::read_key_names() {
 
 void CTRL::on_user(int n) {
     switch (n) {
-        case 0:  // the info key: show the slots' names and costs for a while
+        case kShowSlotNames:
             if (notif != 0 || !any_slot_filled()) break;
-            play_FX(S_Info);
+            play_FX(S_Orbe);
             for (int i = 0; i < 2; ++i) {
                 txt_not[i] = spell_name[i];
                 txt_mp[i] = slot_filled(i) ? hud_number(spell_mp[i]) + "MP" : "-";
@@ -282,7 +282,7 @@ void CTRL::on_user(int n) {
             no_a = 0;
             nd = 1;
             break;
-        case 1:
+        case kRefreshSlots:
             for (int i = 0; i < 2; ++i) {
                 MagiaFields f;
                 if (bd_magias(f, slot_orb(i))) {
@@ -296,14 +296,14 @@ void CTRL::on_user(int n) {
             test_slots();
             read_key_names();
             break;
-        case 2:
+        case kTestSlots:
             test_slots();
             break;
-        case 5:
+        case kRefreshCountdown:
             tiempo_str = countdown_text(tiempo_restante);
             tr_color = countdown_color(tiempo_restante);
             break;
-        case 10:
+        case kRefreshPuzzleHint:
             hayPuzzleC = puzzle_hint() ? 1 : 0;
             break;
         default:
@@ -318,7 +318,7 @@ void CTRL::step_notification() {
         if (no_a >= 1 - engine::kEpsilon) {
             no_a = 1;
             nd = 0;
-            alarm[10] = 120;
+            alarm[kHideSlotNames] = 120;
         }
     } else if (nd < 0) {
         no_a = std::max(0.0, no_a - 0.1);

@@ -38,9 +38,33 @@ void set_puzzle_hint_test(std::string_view kind_name, PuzzleTest unsolved);
 class CTRL : public engine::Instance {
     ENGINE_KIND(CTRL, engine::Instance)
 public:
+    // Alarms.
+    enum : int {
+        kFadeIn = 0,      // the room's cover lifts; control follows when dok
+        kAuraNotice = 1,  // the suit's aura notice, once the player has control
+        kDisplayIn = 2,   // gives control back at the end when dok
+        kDisplayOut = 3,
+        kPlayClock = 4,
+        kRollGems = 5,
+        kRollHp = 6,
+        kRollMp = 7,
+        kGameOver = 8,        // hand over to MenuNoHP after the player's death
+        kPuzzleHint = 9,      // kRefreshPuzzleHint again, after a room start or a thaw
+        kHideSlotNames = 10,  // the slot notice has been up long enough
+        kPlaceNumbers = 11,   // re-measure where the HP and MP numbers stand
+    };
+    // User events.
+    enum : int {
+        kShowSlotNames = 0,       // the info key: the slots' spell names and costs for a while
+        kRefreshSlots = 1,        // re-read the spells in the slots and the key labels
+        kTestSlots = 2,           // which slots the player's MP can pay for
+        kRefreshCountdown = 5,    // tiempo_str and its colour from tiempo_restante
+        kRefreshPuzzleHint = 10,  // whether an unsolved puzzle's icon shows
+    };
+
     double a = 1;               // alpha of the fade-in cover
     double b = 1;               // alpha of the display
-    double dok = 1;             // give control back at the end of the fade-in and of alarm 2
+    double dok = 1;             // give control back at the end of the fade-in and of kDisplayIn
     double full_display_d = 1;  // draw the display at all (0 in the opening rooms)
     double HP = 0, MP = 0, monedas = 0;  // shown, rolling values
     int c_hp = kHudWhite, c_mp = kHudWhite;
@@ -67,15 +91,10 @@ public:
     // Pad fields cleared by check_gamepad.
     double gpagn = -1, _gamepad = 0, _joystick = 0;
 
-    // Alarms: 0 fade-in, 1 aura notice, 2 display in (and control back when dok), 3 display
-    // out, 4 play clock, 5/6/7 gem/HP/MP counters, 8 game-over hand-over, 9 puzzle hint,
-    // 10 notification hold, 11 re-place the numbers.
     void on_create() override;
     void on_room_start() override;
     void on_step() override;
     void on_alarm(int n) override;
-    // 0 show the slot names, 1 re-read the slots, 2 re-test the slots, 5 countdown text,
-    // 10 puzzle hint.
     void on_user(int n) override;
     void on_draw() override {}
     void on_draw_overlay() override;

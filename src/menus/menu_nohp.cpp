@@ -10,10 +10,10 @@ namespace game {
 
 ENGINE_REGISTER(MenuNoHP);
 
-void MenuNoHP::on_create() { alarm[0] = 1; }
+void MenuNoHP::on_create() { alarm[kRespawn] = 1; }
 
 void MenuNoHP::on_alarm(int n) {
-    if (n != 0) return;
+    if (n != kRespawn) return;
     engine::Runtime& rt = engine::rt();
     // Thaw first so that the freeze keeps nothing of the room being left.
     activar(*this);

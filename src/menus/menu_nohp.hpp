@@ -9,6 +9,7 @@ namespace game {
 class MenuNoHP : public engine::Instance {
     ENGINE_KIND(MenuNoHP, engine::Instance)
 public:
+    enum : int { kRespawn = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw() override {}

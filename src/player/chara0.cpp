@@ -76,7 +76,7 @@ void Chara0::on_create() {
     arrive_pose();
     magia = 1;
     imu = 0;
-    alarm[11] = regen_first_wait(global.MP, global.brazalete);
+    alarm[kRegenerate] = regen_first_wait(global.MP, global.brazalete);
     depth = -y;
     if (global.savedroom == -1) {
         global.savedroom = engine::rt().room();
@@ -129,7 +129,8 @@ void Chara0::on_begin_step() {
     walk_held();
     auto& in = engine::rt().input();
     const int info_key = _wasd != 0 ? engine::key::i : engine::key::s;
-    if (global.bt_gamepad < -0.5 && in.key_pressed(info_key)) engine::rt().perform_user(*this, 11);
+    if (global.bt_gamepad < -0.5 && in.key_pressed(info_key))
+        engine::rt().perform_user(*this, kSlotNotice);
 }
 
 namespace {
@@ -179,13 +180,13 @@ void Chara0::read_pads() {
 void Chara0::walk_held() {
     auto& rt = engine::rt();
     if (gpd_up != 0)
-        rt.perform_user(*this, 1);
+        rt.perform_user(*this, kStepUp);
     else if (gpd_down != 0)
-        rt.perform_user(*this, 3);
+        rt.perform_user(*this, kStepDown);
     if (gpd_left != 0)
-        rt.perform_user(*this, 0);
+        rt.perform_user(*this, kStepLeft);
     else if (gpd_right != 0)
-        rt.perform_user(*this, 2);
+        rt.perform_user(*this, kStepRight);
 }
 
 void Chara0::on_key_press(int key) {
@@ -212,7 +213,7 @@ void Chara0::on_key_release(int key) {
 void Chara0::release(int dir) {
     const bool horizontal = dir == kDirLeft || dir == kDirRight;
     if (global.ok != 0) {
-        alarm[7] = 2;
+        alarm[kIdleCheck] = 2;
         (horizontal ? hor : vert) = 0;
     }
     double* flags[] = {&gpd_right, &gpd_up, &gpd_left, &gpd_down};
@@ -222,19 +223,19 @@ void Chara0::release(int dir) {
 
 void Chara0::on_alarm(int n) {
     switch (n) {
-    case 0:
+    case kFadeOut:
         a -= 0.1;
-        if (a > 0) alarm[0] = 1;
+        if (a > 0) alarm[kFadeOut] = 1;
         break;
-    case 1: imu = 0; break;
-    case 2: end_hurt_look(*this); break;
-    case 5: magia = 1; break;
-    case 6: end_cast_pose(); break;
-    case 7:
+    case kInvulnerableEnd: imu = 0; break;
+    case kHurtLookEnd: end_hurt_look(*this); break;
+    case kMagicReady: magia = 1; break;
+    case kCastPoseEnd: end_cast_pose(); break;
+    case kIdleCheck:
         if (gpd_left == 0 && gpd_right == 0 && gpd_up == 0 && gpd_down == 0) stand();
         break;
-    case 8: death_spin(*this); break;
-    case 11: regenerate(); break;
+    case kDeathSpin: death_spin(*this); break;
+    case kRegenerate: regenerate(); break;
     default: break;
     }
 }
@@ -253,13 +254,13 @@ void Chara0::end_cast_pose() {
 }
 
 void Chara0::regenerate() {
-    alarm[11] = regen_wait(global.MP, global.brazalete);
+    alarm[kRegenerate] = regen_wait(global.MP, global.brazalete);
     if (global.ok == 0) return;
     if (global.MP < global.maxMP) global.MP += 1;
     auto& rt = engine::rt();
     if (CTRL* ctrl = rt.find<CTRL>()) {
-        ctrl->alarm[7] = 1;
-        rt.perform_user(*ctrl, 2);
+        ctrl->alarm[CTRL::kRollMp] = 1;
+        rt.perform_user(*ctrl, CTRL::kTestSlots);
     }
 }
 

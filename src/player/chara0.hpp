@@ -56,17 +56,36 @@ public:
     double wx = 0, wy = 0;   // the safe spot
     int asp = -1;            // pose kept while falling
     double axs = 1;          // xs kept while falling
-    double dif_ant = 0;      // angle scenes write before user event 10
+    double dif_ant = 0;      // angle scenes write before kFaceAngle
     double _fct_rockin = 10; // pushes a rock must collect before it moves
 
-    // Alarms: 0 fade out, 1 end of invulnerability, 2 end of the hurt look, 5 magic back,
-    // 6 end of the casting pose, 7 idle check, 8 death spin, 11 magic regeneration.
+    // Alarms.
+    enum : int {
+        kFadeOut = 0,
+        kInvulnerableEnd = 1,
+        kHurtLookEnd = 2,
+        kMagicReady = 5,  // a spell may be cast again
+        kCastPoseEnd = 6,
+        kIdleCheck = 7,  // stands still once no direction is held after a release
+        kDeathSpin = 8,
+        kRegenerate = 11,  // one magic point back, and the wait for the next
+    };
+    // User events. The steps go left, up, right, down, not in the kDir order.
+    enum : int {
+        kStepLeft = 0,
+        kStepUp = 1,
+        kStepRight = 2,
+        kStepDown = 3,
+        kHop = 5,
+        kFaceAngle = 10,   // face the direction dif_ant
+        kSlotNotice = 11,  // the room controller shows the slots' spells
+        kOpenMenu = 12,
+    };
+
     void on_create() override;
     void on_begin_step() override;
     void on_end_step() override;  // hurt contacts
     void on_alarm(int n) override;
-    // 0-3 one step left, up, right, down; 5 hop; 10 face dif_ant; 11 spell-slot notice;
-    // 12 open the menu.
     void on_user(int n) override;
     void on_key_press(int key) override;
     void on_key_release(int key) override;

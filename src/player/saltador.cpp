@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "player/chara0.hpp"
 
 namespace game {
@@ -11,13 +12,12 @@ namespace game {
 ENGINE_REGISTER(Saltador);
 
 namespace {
-constexpr int kSoundHop = 69;
 constexpr double kHopStep = 4, kHopTop = 32;
 }  // namespace
 
 void Saltador::on_create() {
     visible = false;
-    play_FX(kSoundHop);
+    play_FX(S_Salto);
 }
 
 void Saltador::on_step() {

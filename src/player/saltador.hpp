@@ -1,5 +1,6 @@
 // The hop object Saltador: lifts its target 32 pixels and sets it down again, 4 pixels a
-// frame each way, with the hop sound; scenes make the player hop through her user event 5.
+// frame each way, with the hop sound; scenes make the player hop through her user event
+// Chara0::kHop.
 #pragma once
 
 #include "engine/core/instance.hpp"

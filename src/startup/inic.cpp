@@ -71,12 +71,12 @@ void INIC::on_create() {
     files_and_maps();
     ensure_services();
     // The sound effects are loaded with the rest of the sounds before the first room.
-    alarm[0] = kHandOnFrames;
+    alarm[kHandOn] = kHandOnFrames;
     settings_texts_fonts();
 }
 
 void INIC::on_alarm(int n) {
-    if (n == 0) rt().goto_next_room();
+    if (n == kHandOn) rt().goto_next_room();
 }
 
 }  // namespace game

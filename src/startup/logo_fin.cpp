@@ -21,7 +21,7 @@ constexpr double kLayerWrap = 960;  // the layer's picture repeats every room wi
 void CTRL_LogoFin::on_create() {
     image_alpha = 0;
     mitad = rt().view().width / 2.0;
-    alarm[0] = 1;
+    alarm[kLiftCover] = 1;
     rt().create<Luna>(rt().view().x + rt().view().width / 2.0, 240);
 }
 
@@ -35,19 +35,19 @@ void CTRL_LogoFin::on_step() {
 
 void CTRL_LogoFin::on_alarm(int n) {
     switch (n) {
-        case 0:  // the cover lifts, when there is one
+        case kLiftCover:  // when there is one
             if (image_alpha > engine::kEpsilon) {
                 image_alpha = std::max(0.0, image_alpha - 0.1);
-                alarm[0] = 1;
+                alarm[kLiftCover] = 1;
             } else {
-                alarm[1] = kHoldFrames;
+                alarm[kDropCover] = kHoldFrames;
             }
             break;
-        case 1:  // the cover falls
-            if (fade_step(image_alpha, 0.1, 1)) alarm[2] = 60;
-            else alarm[1] = 1;
+        case kDropCover:
+            if (fade_step(image_alpha, 0.1, 1)) alarm[kHandOn] = 60;
+            else alarm[kDropCover] = 1;
             break;
-        case 2:
+        case kHandOn:
             if (const int room = room_of("ModoPainC"); room >= 0) rt().goto_room(room);
             break;
         default:
@@ -63,7 +63,7 @@ void CTRL_LogoFin::on_draw_overlay() {
     c.set_smoothing(false);
     c.set_color(kCover);
     c.set_alpha(image_alpha);
-    c.draw_rectangle(0, 0, rt().view().width, 480, false);
+    c.draw_rectangle(0, 0, rt().view().width, engine::kOverlayHeight, false);
     c.set_alpha(1);
 }
 

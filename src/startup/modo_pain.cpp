@@ -22,12 +22,12 @@ void CTRL_MODOPAINC::on_create() {
         on_to_the_opening();
         return;
     }
-    alarm[0] = kPauseFrames;
+    alarm[kAsk] = kPauseFrames;
 }
 
 void CTRL_MODOPAINC::on_alarm(int n) {
     switch (n) {
-        case 0: {
+        case kAsk: {
             dialog_init(dialog, kQuestionFile, kQuestionLine);
             auto& q = rt().create<Elegir>(x, y);
             q.txt = dialog_get(dialog);
@@ -37,11 +37,11 @@ void CTRL_MODOPAINC::on_alarm(int n) {
             dialog_close(dialog);
             break;
         }
-        case 5:  // the question's answer is in sel
+        case kAnswer:  // in sel
             global.modopain = sel == 0 ? 0 : 1;
-            alarm[1] = kPauseFrames;
+            alarm[kHandOn] = kPauseFrames;
             break;
-        case 1:
+        case kHandOn:
             on_to_the_opening();
             break;
         default:

@@ -20,28 +20,28 @@ void PELOR::on_create() {
     mitad = rt().view().width / 2.0;
     // A 960-pixel-wide room stays centred in a narrower view.
     rt().view().x = 480 - mitad;
-    alarm[3] = kDarkFrames;
+    alarm[kLiftCover] = kDarkFrames;
 }
 
 void PELOR::on_alarm(int n) {
     switch (n) {
-        case 3:  // the cover lifts
-            if (fade_step(a, -0.1, 0)) alarm[0] = 1;
-            else alarm[3] = 1;
+        case kLiftCover:
+            if (fade_step(a, -0.1, 0)) alarm[kRaiseLevel] = 1;
+            else alarm[kLiftCover] = 1;
             break;
-        case 0:  // the level rises
-            if (fade_step(image_alpha, 0.1, 1)) alarm[1] = kHoldFrames;
-            else alarm[0] = 1;
+        case kRaiseLevel:
+            if (fade_step(image_alpha, 0.1, 1)) alarm[kLowerLevel] = kHoldFrames;
+            else alarm[kRaiseLevel] = 1;
             break;
-        case 1:  // the level falls
-            if (fade_step(image_alpha, -0.05, 0)) alarm[2] = 1;
-            else alarm[1] = 1;
+        case kLowerLevel:
+            if (fade_step(image_alpha, -0.05, 0)) alarm[kDropCover] = 1;
+            else alarm[kLowerLevel] = 1;
             break;
-        case 2:  // the cover returns
-            if (fade_step(a, 0.05, 1)) alarm[4] = kDarkFrames;
-            else alarm[2] = 1;
+        case kDropCover:
+            if (fade_step(a, 0.05, 1)) alarm[kHandOn] = kDarkFrames;
+            else alarm[kDropCover] = 1;
             break;
-        case 4:
+        case kHandOn:
             rt().goto_next_room();
             break;
         default:
@@ -58,7 +58,7 @@ void PELOR::on_draw_overlay() {
     c.set_smoothing(false);
     c.set_color(kCover);
     c.set_alpha(a);
-    c.draw_rectangle(0, 0, width, 480, false);
+    c.draw_rectangle(0, 0, width, engine::kOverlayHeight, false);
     c.set_alpha(1);
 }
 

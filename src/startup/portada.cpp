@@ -44,7 +44,7 @@ void Portada::on_draw_overlay() {
     c.set_halign(engine::HAlign::Right);
     c.set_font(int(global.trueFont4));
     c.set_color(engine::rgba(160, 160, 160));
-    c.draw_text(rt().view().width - 8, 480 - 20, global.mos_version);
+    c.draw_text(rt().view().width - 8, engine::kOverlayHeight - 20, global.mos_version);
     c.set_halign(engine::HAlign::Left);
 }
 

@@ -28,6 +28,7 @@ class INIC : public engine::Instance {
     ENGINE_KIND(INIC, engine::Instance)
 public:
     static constexpr int kHandOnFrames = 30;
+    enum : int { kHandOn = 0 };  // alarm: on to the maker's logo
     void on_create() override;
     void on_alarm(int n) override;
 };
@@ -38,6 +39,14 @@ class PELOR : public engine::Instance {
 public:
     static constexpr int kDarkFrames = 60;
     static constexpr int kHoldFrames = 120;
+    // Alarms, in the order they run.
+    enum : int {
+        kLiftCover = 3,
+        kRaiseLevel = 0,
+        kLowerLevel = 1,
+        kDropCover = 2,
+        kHandOn = 4,
+    };
     double a = 1;      // the cover's alpha; image_alpha is the logo's timer level
     double mitad = 0;  // half the view width
     void on_create() override;
@@ -68,6 +77,12 @@ class CTRL_LogoFin : public engine::Instance {
     ENGINE_KIND(CTRL_LogoFin, engine::Instance)
 public:
     static constexpr int kHoldFrames = 60 * 6;
+    // Alarms.
+    enum : int {
+        kLiftCover = 0,  // and then the hold
+        kDropCover = 1,
+        kHandOn = 2,  // on to the glory question
+    };
     double mitad = 0;  // image_alpha is the dark cover's alpha
     void on_create() override;
     void on_step() override;
@@ -84,13 +99,19 @@ public:
 };
 
 // Asks whether the new game is played in glory mode, once glory mode is unlocked; then on to
-// the opening. The question writes its answer into `sel` and runs alarm 5.
+// the opening. The question writes its answer into `sel` and runs kAnswer.
 class CTRL_MODOPAINC : public engine::Instance, public Preguntador {
     ENGINE_KIND(CTRL_MODOPAINC, engine::Instance)
 public:
     static constexpr int kQuestionFile = 11;
     static constexpr int kQuestionLine = 83;
     static constexpr int kPauseFrames = 60;
+    // Alarms; Elegir runs alarm 5 on whoever asked.
+    enum : int {
+        kAsk = 0,
+        kHandOn = 1,  // on to the opening
+        kAnswer = 5,
+    };
     DialogCursor dialog;
     void on_create() override;
     void on_alarm(int n) override;

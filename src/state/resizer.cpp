@@ -1,4 +1,4 @@
-// The Resizer service object: alarms 8 to 11 reopen the sound-effect gates that play_FX closes.
+// The Resizer service object: its alarms reopen the sound-effect gates that play_FX closes.
 #include "state/resizer.hpp"
 
 namespace game {
@@ -7,16 +7,16 @@ ENGINE_REGISTER(Resizer);
 
 void Resizer::on_alarm(int n) {
     switch (n) {
-        case 8:
+        case kReopenDano:
             dano_fx = 1;
             break;
-        case 9:
+        case kReopenGolpe:
             atks = 1;
             break;
-        case 10:
+        case kReopenArbusto:
             bushes_fx = 1;
             break;
-        case 11:
+        case kReopenBoom:
             boom = 1;
             break;
         default:

@@ -11,6 +11,14 @@ class Resizer : public engine::Instance {
 public:
     Resizer() { persistent = true; }
 
+    // Alarms: each reopens one gate, named after its sound.
+    enum : int {
+        kReopenDano = 8,
+        kReopenGolpe = 9,
+        kReopenArbusto = 10,
+        kReopenBoom = 11,
+    };
+
     // 1: the effect may sound; 0: it sounded (or was asked for) too recently.
     double boom = 1, bushes_fx = 1, atks = 1, dano_fx = 1;
 

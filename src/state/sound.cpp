@@ -21,10 +21,10 @@ struct RateGate {
 };
 
 constexpr std::array<RateGate, 4> kGates{{
-    {1, &Resizer::boom, 5, 11},
-    {3, &Resizer::bushes_fx, 5, 10},
-    {6, &Resizer::atks, 2, 9},
-    {2, &Resizer::dano_fx, 3, 8},
+    {S_Boom, &Resizer::boom, 5, Resizer::kReopenBoom},
+    {S_Arbusto, &Resizer::bushes_fx, 5, Resizer::kReopenArbusto},
+    {S_Golpe, &Resizer::atks, 2, Resizer::kReopenGolpe},
+    {S_Dano, &Resizer::dano_fx, 3, Resizer::kReopenDano},
 }};
 
 const RateGate* gate_of(int n) {
@@ -72,6 +72,7 @@ void play_FX(int n) {
     Resizer* resizer = engine::rt().find<Resizer>();
     const RateGate* gate = gate_of(n);
     if (!gate || !resizer || resizer->*(gate->gate) != 0) {
+        // The two effects that restart instead of overlapping.
         if ((n == S_Click || n == S_Cura) && audio().is_playing(n)) audio().stop(n);
         audio().play(n, kEffectPriority, false);
     }

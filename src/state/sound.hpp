@@ -1,16 +1,16 @@
 // Music and sound effects as the game starts them: honours the music and effects switches,
 // remembers the current track in global._music, and keeps four noisy effects from piling up
-// (their gates live in the Resizer). Sounds are numbers in the engine's sound list.
+// (their gates live in the Resizer). Sounds are numbers in the engine's sound list, named in
+// state/sounds.hpp.
 #pragma once
+
+#include "state/sounds.hpp"
 
 namespace game {
 
 // Music plays looped at priority 0 (its group is Music), effects once at priority 2 (Effects).
 inline constexpr int kMusicPriority = 0;
 inline constexpr int kEffectPriority = 2;
-// The two effects that restart instead of overlapping.
-inline constexpr int S_Click = 15;
-inline constexpr int S_Cura = 27;
 
 // Starts track n looped unless music is off or n already plays; the current track stops first.
 void play_music(int n);

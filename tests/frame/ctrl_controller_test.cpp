@@ -105,18 +105,18 @@ TEST_F(CtrlTest, FadeInWithoutHandBackLeavesControlOff) {
 TEST_F(CtrlTest, DisplayFadesOutAndBackInGivingControlOnlyWithHandBack) {
     CTRL& c = ready_ctrl();
     global.ok = 0;
-    c.alarm[3] = 1;
+    c.alarm[CTRL::kDisplayOut] = 1;
     frames(4);
     EXPECT_EQ(c.b, 0);
     c.dok = 0;
-    c.alarm[2] = 1;
+    c.alarm[CTRL::kDisplayIn] = 1;
     frames(6);
     EXPECT_DOUBLE_EQ(c.b, 1);
     EXPECT_EQ(global.ok, 0);
-    c.alarm[3] = 1;
+    c.alarm[CTRL::kDisplayOut] = 1;
     frames(4);
     c.dok = 1;
-    c.alarm[2] = 1;
+    c.alarm[CTRL::kDisplayIn] = 1;
     frames(4);
     EXPECT_LT(c.b, 1);
     EXPECT_EQ(global.ok, 0);
@@ -129,7 +129,7 @@ TEST_F(CtrlTest, GemCounterStepsWithSoundAndSnapsWithControl) {
     CTRL& c = ready_ctrl();
     global.monedas = c.monedas + 100;
     const double start = c.monedas;
-    c.alarm[5] = 1;
+    c.alarm[CTRL::kRollGems] = 1;
     std::vector<double> seen;
     for (int i = 0; i < 8; ++i) {
         frames(i == 0 ? 1 : 5);
@@ -137,7 +137,7 @@ TEST_F(CtrlTest, GemCounterStepsWithSoundAndSnapsWithControl) {
     }
     const std::vector<double> want{15, 30, 45, 60, 75, 90, 100, 100};
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(plays(20), 7);
+    EXPECT_EQ(plays(game::S_Contador), 7);
     EXPECT_EQ(c.moniquita, 0);
 }
 
@@ -145,16 +145,16 @@ TEST_F(CtrlTest, GemCounterJumpsWithoutControl) {
     CTRL& c = ready_ctrl();
     global.ok = 0;
     global.monedas = c.monedas + 500;
-    c.alarm[5] = 1;
+    c.alarm[CTRL::kRollGems] = 1;
     frames(1);
     EXPECT_EQ(c.monedas, global.monedas);
-    EXPECT_EQ(plays(20), 0);
+    EXPECT_EQ(plays(game::S_Contador), 0);
 }
 
 TEST_F(CtrlTest, CounterRollingDownGoesBothWays) {
     CTRL& c = ready_ctrl();
     global.monedas = c.monedas - 31;
-    c.alarm[5] = 1;
+    c.alarm[CTRL::kRollGems] = 1;
     frames(1);
     EXPECT_EQ(c.monedas, global.monedas + 16);
     frames(5);
@@ -171,7 +171,7 @@ TEST_F(CtrlTest, LowHitPointsBeepEveryThreeSeconds) {
         c.HP = hp;
         c.hp_notif_time = 180;
         frames(360);
-        EXPECT_EQ(plays(93), beeps) << "HP " << hp;
+        EXPECT_EQ(plays(game::S_PocaVida), beeps) << "HP " << hp;
         rt().destroy(c);
         frames(1);
     }
@@ -181,17 +181,17 @@ TEST_F(CtrlTest, HitPointsRollDownAndBeepAtOnceWhenTheyFallLow) {
     CTRL& c = ready_ctrl();
     global.HP = 3;
     c.hp_notif_time = 100;
-    c.alarm[6] = 1;
+    c.alarm[CTRL::kRollHp] = 1;
     frames(1);
     EXPECT_EQ(c.HP, 10);
     EXPECT_EQ(c.c_hp, game::kHudWhite);
     frames(2);
     EXPECT_EQ(c.HP, 5);
-    EXPECT_EQ(plays(93), 0);
+    EXPECT_EQ(plays(game::S_PocaVida), 0);
     frames(2);
     EXPECT_EQ(c.HP, 3);
     EXPECT_EQ(c.c_hp, game::kHudYellowGrey);
-    EXPECT_EQ(plays(93), 1);
+    EXPECT_EQ(plays(game::S_PocaVida), 1);
 }
 
 TEST_F(CtrlTest, SuitOneAtThreeQuartersHitPointsHalvesTheCost) {
@@ -207,7 +207,7 @@ TEST_F(CtrlTest, SuitOneAtThreeQuartersHitPointsHalvesTheCost) {
     EXPECT_EQ(c.bonusmag, 1);
     EXPECT_EQ(c.spell_enabled[0], 1);
     global.HP = 11;
-    c.on_user(2);
+    c.on_user(CTRL::kTestSlots);
     EXPECT_EQ(c.spell_mp[0], 15);
     EXPECT_EQ(c.bonusmag, 0);
     EXPECT_EQ(c.spell_enabled[0], 0);
@@ -226,10 +226,10 @@ TEST_F(CtrlTest, SlotsTakeNamesAndCostsAndEmptyOnesAreNamedNoSpell) {
     EXPECT_EQ(c.spell_mp[1], 30);
     EXPECT_EQ(c.spell_enabled[1], 1);
     global.MP = 29;
-    c.on_user(2);
+    c.on_user(CTRL::kTestSlots);
     EXPECT_EQ(c.spell_enabled[1], 0);
     global.ataque_s[1] = 42;  // garbage in a slot reads as empty
-    c.on_user(1);
+    c.on_user(CTRL::kRefreshSlots);
     EXPECT_FALSE(c.any_slot_filled());
 }
 
@@ -248,7 +248,7 @@ TEST_F(CtrlTest, KeyLabelsFollowTheKeyboardLayout) {
     EXPECT_EQ(c.key[0], "X");
     EXPECT_EQ(c.key[1], "C");
     global._wasd = 1;
-    c.on_user(1);
+    c.on_user(CTRL::kRefreshSlots);
     EXPECT_EQ(c.key[0], "K");
     EXPECT_EQ(c.key[1], "L");
 }
@@ -263,7 +263,7 @@ TEST_F(CtrlTest, KeyLabelsFollowThePadLayout) {
     };
     for (const Case& k : {Case{0, "X", "Y"}, Case{1, "B", "Y"}, Case{3, "X", "B"}}) {
         global.gpad_config = k.layout;
-        c.on_user(1);
+        c.on_user(CTRL::kRefreshSlots);
         EXPECT_EQ(c.key[0], k.attack) << k.layout;
         EXPECT_EQ(c.key[1], k.change) << k.layout;
     }
@@ -273,13 +273,13 @@ TEST_F(CtrlTest, InfoKeyShowsSlotNamesForAboutTwoAndAHalfSeconds) {
     global.ataque_s[0] = 2;
     global.ataque_s[1] = -1;
     CTRL& c = ready_ctrl();
-    c.on_user(0);
-    EXPECT_EQ(plays(17), 1);
+    c.on_user(CTRL::kShowSlotNames);
+    EXPECT_EQ(plays(game::S_Orbe), 1);
     EXPECT_EQ(c.txt_not[0], c.spell_name[0]);
     EXPECT_EQ(c.txt_mp[0], "15MP");
     EXPECT_EQ(c.txt_mp[1], "-");
-    c.on_user(0);  // a second press while it shows does nothing
-    EXPECT_EQ(plays(17), 1);
+    c.on_user(CTRL::kShowSlotNames);  // a second press while it shows does nothing
+    EXPECT_EQ(plays(game::S_Orbe), 1);
     frames(10);
     EXPECT_DOUBLE_EQ(c.no_a, 1);
     frames(125);
@@ -291,9 +291,9 @@ TEST_F(CtrlTest, InfoKeyShowsSlotNamesForAboutTwoAndAHalfSeconds) {
 
 TEST_F(CtrlTest, InfoKeyWithBothSlotsEmptyDoesNothing) {
     CTRL& c = ready_ctrl();
-    c.on_user(0);
+    c.on_user(CTRL::kShowSlotNames);
     EXPECT_EQ(c.notif, 0);
-    EXPECT_EQ(plays(17), 0);
+    EXPECT_EQ(plays(game::S_Orbe), 0);
 }
 
 TEST_F(CtrlTest, PlayClockCountsSecondsAndCountdownTextIsRebuilt) {
@@ -302,14 +302,14 @@ TEST_F(CtrlTest, PlayClockCountsSecondsAndCountdownTextIsRebuilt) {
     frames(180);
     EXPECT_EQ(global.tiempo_jugado, t + 3);
     c.tiempo_restante = 61;
-    c.on_user(5);
+    c.on_user(CTRL::kRefreshCountdown);
     EXPECT_EQ(c.tiempo_str, "01:01");
     EXPECT_EQ(c.tr_color, game::kHudWhite);
 }
 
 TEST_F(CtrlTest, DeathHandOverComesFromAlarmEight) {
     CTRL& c = ready_ctrl();
-    c.alarm[8] = 120;
+    c.alarm[CTRL::kGameOver] = 120;
     frames(119);
     EXPECT_EQ(rt().count<game::MenuNoHP>(), 0);
     frames(1);
@@ -346,11 +346,11 @@ TEST_F(CtrlTest, PuzzleHintNeedsADungeonAndAnUnsolvedPuzzle) {
     c.on_room_start();
     EXPECT_EQ(c.hayPuzzleC, 1);
     global.modopain = 1;
-    c.on_user(10);
+    c.on_user(CTRL::kRefreshPuzzleHint);
     EXPECT_EQ(c.hayPuzzleC, 0) << "glory mode";
     global.modopain = 0;
     sw->image_index = 1;
-    c.on_user(10);
+    c.on_user(CTRL::kRefreshPuzzleHint);
     EXPECT_EQ(c.hayPuzzleC, 0) << "switch on";
 }
 
@@ -362,7 +362,7 @@ TEST_F(CtrlTest, PuzzleKindsPlugInTheirOwnTest) {
     c.on_room_start();
     EXPECT_EQ(c.hayPuzzleC, 0) << "no test given yet: counts as solved";
     game::set_puzzle_hint_test("CandelaEstatua", [](const engine::Instance&) { return true; });
-    c.on_user(10);
+    c.on_user(CTRL::kRefreshPuzzleHint);
     EXPECT_EQ(c.hayPuzzleC, 1);
     game::set_puzzle_hint_test("CandelaEstatua", {});
 }

@@ -12,6 +12,7 @@
 #include "frame/freeze.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
+#include "state/sounds.hpp"
 #include "state/system.hpp"
 
 namespace testing_support {
@@ -37,7 +38,7 @@ protected:
         game::reset_freeze_state();
         engine::SoundBuffer second;
         second.samples.assign(44100 * 2, 0);
-        for (int n : {17, 20, 93})
+        for (int n : {game::S_Orbe, game::S_Contador, game::S_PocaVida})
             rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects, second);
         add_box("sp_hud_barra_mp", 10, 10, kMpBar);
         add_box("sp_hud_ranura", 10, 10, kSlotFrame);

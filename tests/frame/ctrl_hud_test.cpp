@@ -144,7 +144,7 @@ TEST_F(CtrlHudTest, CountdownAndKeysShowWhereTheyRun) {
     draw(c);
     EXPECT_FALSE(find("00:00"));
     c.tiempo_restante = 61;
-    c.on_user(5);
+    c.on_user(CTRL::kRefreshCountdown);
     c.r_tim = 1;
     global.llaves[2] = 3;
     c.mostrar_llaves = 2;
@@ -168,7 +168,7 @@ TEST_F(CtrlHudTest, TouchLayoutPutsGemsHigherWithoutMagic) {
     ASSERT_TRUE(gems);
     EXPECT_EQ(gems->y, 67);
     global.ataque_s[1] = 3;
-    c.on_user(1);
+    c.on_user(CTRL::kRefreshSlots);
     draw(c);
     gems = find(game::hud_number(global.monedas));
     ASSERT_TRUE(gems);

@@ -39,7 +39,7 @@ TEST_F(CtrlScreenshot, DesktopDisplayStandsWhereTheLayoutPutsIt) {
     game::CTRL& c = rt_->create<game::CTRL>(0, 0);
     c.on_room_start();
     c.tiempo_restante = 75;
-    c.on_user(5);
+    c.on_user(game::CTRL::kRefreshCountdown);
     c.r_tim = 1;
     for (int i = 0; i < 30; ++i) rt_->frame();
     ASSERT_EQ(c.a, 0);

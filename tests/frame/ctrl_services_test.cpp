@@ -14,7 +14,7 @@ TEST_F(CtrlTest, ResizerOutlivesRoomChangesWithItsGates) {
     add_room(1, 960, 480);
     game::Resizer& r = rt().create<game::Resizer>(0, 0);
     r.boom = 0;
-    r.alarm[11] = 30;
+    r.alarm[game::Resizer::kReopenBoom] = 30;
     const engine::InstanceId id = r.id();
     rt().goto_room(1);
     frames(1);

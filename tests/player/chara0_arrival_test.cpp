@@ -141,7 +141,7 @@ TEST_F(ArrivalTest, FirstWaitIsUnboundedAndTakesTheOverrides) {
     EXPECT_EQ(game::regen_first_wait(20, 6), 45);
     enter();
     global.MP = 30;
-    EXPECT_EQ(player().alarm[11], 3720);
+    EXPECT_EQ(player().alarm[Chara0::kRegenerate], 3720);
 }
 
 TEST_F(ArrivalTest, RegenerationGainsAPointWithControlUpToTheMaximum) {
@@ -149,16 +149,17 @@ TEST_F(ArrivalTest, RegenerationGainsAPointWithControlUpToTheMaximum) {
     global.MP = 3;
     global.maxMP = 4;
     Chara0& p = player();
-    rt().perform_alarm(p, 11);
+    rt().perform_alarm(p, Chara0::kRegenerate);
     EXPECT_EQ(global.MP, 4);
-    EXPECT_EQ(p.alarm[11], 120) << "the wait is worked out from the points before the gain";
-    rt().perform_alarm(p, 11);
+    EXPECT_EQ(p.alarm[Chara0::kRegenerate], 120)
+        << "the wait is worked out from the points before the gain";
+    rt().perform_alarm(p, Chara0::kRegenerate);
     EXPECT_EQ(global.MP, 4);
     global.ok = 0;
     global.MP = 2;
-    rt().perform_alarm(p, 11);
+    rt().perform_alarm(p, Chara0::kRegenerate);
     EXPECT_EQ(global.MP, 2) << "no gain without control, but the wait runs on";
-    EXPECT_EQ(p.alarm[11], 120);
+    EXPECT_EQ(p.alarm[Chara0::kRegenerate], 120);
 }
 
 TEST_F(ArrivalTest, RegenerationRunsByItself) {

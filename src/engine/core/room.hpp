@@ -30,8 +30,12 @@ struct TileLayer {
     std::vector<Tile> tiles;
 };
 
+// The height of the view, and so of the overlay the game draws in view coordinates; only the
+// width follows the window's shape.
+inline constexpr int kOverlayHeight = 480;
+
 struct ViewDef {
-    int width = 960, height = 480;  // the width is the platform's choice at run time
+    int width = 960, height = kOverlayHeight;  // the width is the platform's choice at run time
     int hborder = -1, vborder = -1;  // -1: half the view, so the target stays centred
     double hspeed = -1, vspeed = -1;
     std::string follow;  // kind name of the follow target, empty for none

@@ -55,7 +55,7 @@ struct RuntimeConfig {
 
 struct View {
     double x = 0, y = 0;
-    int width = 960, height = 480;
+    int width = 960, height = kOverlayHeight;
     InstanceId follow = kNoone;
     int hborder = -1, vborder = -1;  // -1: half the view
     double hspeed = -1, vspeed = -1;

@@ -3,6 +3,8 @@
 // coordinates for the mouse and touch. Pure functions, so they are tested without a window.
 #pragma once
 
+#include "engine/core/room.hpp"
+
 namespace engine {
 
 struct ScreenBox {
@@ -17,7 +19,8 @@ struct ViewPoint {
 
 // clamp(round_even(view_height × window_w / window_h), view_height, max_view_width); a window
 // without area gives view_height.
-int view_width_for(int window_w, int window_h, int view_height = 480, int max_view_width = 960);
+int view_width_for(int window_w, int window_h, int view_height = kOverlayHeight,
+                   int max_view_width = 960);
 
 // The largest whole factor that fits, centred, black bars around; when even factor 1 does not
 // fit, the largest size of the view's shape that does. Empty when either side has no area.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/room.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/input/input.hpp"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 struct WindowConfig {
     std::string title = "Orvane Embers";
-    int view_height = 480;
+    int view_height = kOverlayHeight;
     int max_view_width = 960;
     bool fullscreen = false;
 };
