@@ -7,6 +7,7 @@
 
 int main() {
     engine::RuntimeConfig config;
+    config.identity = game::runtime_identity();
     config.headless = false;
     config.seed_from_clock = true;
     engine::Runtime rt(config);

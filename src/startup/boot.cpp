@@ -1,5 +1,5 @@
-// The game's start before the first frame: its art, its sounds and every room of the catalogue;
-// the first room is RINIT, where the start-up chain begins.
+// The game's names, and its start before the first frame: its art, its sounds and every room of
+// the catalogue; the first room is RINIT, where the start-up chain begins.
 #include "startup/boot.hpp"
 
 #include <cstdio>
@@ -12,8 +12,18 @@
 
 namespace game {
 
+engine::AppIdentity runtime_identity() {
+    engine::AppIdentity id;
+    id.title = "Orvane Embers";
+    id.app_id = "orvane-embers";
+    id.save_folder = "orvane-embers";
+    id.data_folder = "orvane-embers";
+    id.source_tree = ORVANE_SOURCE_DIR;
+    return id;
+}
+
 int boot(engine::Runtime& rt) {
-    const auto root = engine::game_data_root();
+    const auto root = engine::game_data_root(rt.config().identity);
     if (!art::load_art(rt.sprites(), rt.backgrounds(), root))
         std::fprintf(stderr, "the game's art could not be loaded from %s\n", root.c_str());
     if (!load_sounds(rt.audio(), root))

@@ -250,15 +250,16 @@ using testing_support::EnvGuard;
 
 TEST(DataFilesRoot, DefaultRootFollowsXdgThenHome) {
     EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+    const auto root = [] { return SaveArea::default_root("orvane-embers"); };
     ::setenv("HOME", "/home/someone", 1);
     ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
-    EXPECT_EQ(SaveArea::default_root(), fs::path("/xdg/data/orvane-embers/"));
+    EXPECT_EQ(root(), fs::path("/xdg/data/orvane-embers/"));
     ::setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(SaveArea::default_root(), fs::path("/home/someone/.local/share/orvane-embers/"));
+    EXPECT_EQ(root(), fs::path("/home/someone/.local/share/orvane-embers/"));
     ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // the XDG rules say to ignore it
-    EXPECT_EQ(SaveArea::default_root(), fs::path("/home/someone/.local/share/orvane-embers/"));
+    EXPECT_EQ(root(), fs::path("/home/someone/.local/share/orvane-embers/"));
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(SaveArea::default_root(), fs::path("/home/someone/.local/share/orvane-embers/"));
+    EXPECT_EQ(root(), fs::path("/home/someone/.local/share/orvane-embers/"));
 }
 
 }  // namespace

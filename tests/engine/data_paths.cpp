@@ -57,17 +57,20 @@ TEST(DataPaths, DataRootPrefersExeFolderThenShareThenSource) {
     const fs::path share = base / "prefix" / "share" / "orvane-embers";
     const fs::path source = base / "source";
     fs::create_directories(bin);
-    EXPECT_EQ(find_data_root(bin, source), source);
+    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), source);
     fs::create_directories(share);
-    EXPECT_EQ(find_data_root(bin, source), share);
+    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), share);
     fs::create_directories(bin / "data");
-    EXPECT_EQ(find_data_root(bin, source), bin);
-    EXPECT_EQ(find_data_root(fs::path(), source), source);
+    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), bin);
+    EXPECT_EQ(find_data_root(fs::path(), source, "orvane-embers"), source);
     fs::remove_all(base);
 }
 
 TEST(DataPaths, GameDataRootIsAFolder) {
-    EXPECT_TRUE(fs::is_directory(engine::game_data_root())) << engine::game_data_root();
+    engine::AppIdentity id;
+    id.data_folder = "orvane-embers";
+    id.source_tree = ORVANE_SOURCE_DIR;
+    EXPECT_TRUE(fs::is_directory(engine::game_data_root(id))) << engine::game_data_root(id);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A headless runtime in a fresh save area, with a few box sprites, for tests that run frames.
+// A headless runtime under the game's names in a fresh save area, with a few box sprites, for
+// tests that run frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
+#include "startup/boot.hpp"
 
 namespace testing_support {
 
@@ -46,6 +48,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         engine::RuntimeConfig cfg;
+        cfg.identity = game::runtime_identity();
         cfg.headless = true;
         cfg.save_dir = dir_;
         cfg.bitmap_fonts_only = true;

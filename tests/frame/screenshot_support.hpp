@@ -13,6 +13,7 @@
 #include "assets/art/art.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/png.hpp"
+#include "startup/boot.hpp"
 
 namespace testing_support {
 
@@ -39,6 +40,7 @@ protected:
     ScreenshotTest(const char* save_dir, const char* room_name,
                    std::initializer_list<const char*> sprites) {
         engine::RuntimeConfig cfg;
+        cfg.identity = game::runtime_identity();
         cfg.save_dir = std::filesystem::temp_directory_path() / save_dir;
         cfg.bitmap_fonts_only = true;
         rt_ = std::make_unique<engine::Runtime>(cfg);

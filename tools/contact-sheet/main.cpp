@@ -13,6 +13,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/gfx/text.hpp"
+#include "startup/boot.hpp"
 
 namespace {
 
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;
     const auto start = std::chrono::steady_clock::now();
-    if (!art::load_art(sprites, backgrounds, engine::game_data_root())) return 1;
+    if (!art::load_art(sprites, backgrounds, engine::game_data_root(game::runtime_identity())))
+        return 1;
     const auto drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     engine::Fonts fonts;
     engine::Canvas canvas(sprites, backgrounds, fonts);

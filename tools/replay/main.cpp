@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
         setenv("LANG", o.lang.c_str(), 1);
     }
     engine::RuntimeConfig config;
+    config.identity = game::runtime_identity();
     config.headless = true;
     config.save_dir = o.save_dir;
     config.seed = o.seed;

@@ -8,6 +8,7 @@
 #include "assets/sound/sound_list.hpp"
 #include "engine/audio/wav.hpp"
 #include "engine/data/paths.hpp"
+#include "startup/boot.hpp"
 
 namespace {
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     if (!listing && args.size() != 2) return usage();
     std::vector<sound::SoundSpec> table;
     std::string error;
-    if (!sound::read_sound_table(engine::game_data_root(), table, error)) {
+    if (!sound::read_sound_table(engine::game_data_root(game::runtime_identity()), table, error)) {
         std::fprintf(stderr, "orvane-sound: %s\n", error.c_str());
         return 1;
     }

@@ -45,12 +45,13 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     canvas_ = std::make_unique<Canvas>(sprites_, backgrounds_, *fonts_);
     audio_ = (config_.headless || !config_.audio) ? Audio::make_headless() : Audio::make_sdl();
     input_ = std::make_unique<Input>();
-    files_ = std::make_unique<SaveArea>(config_.save_dir.empty() ? SaveArea::default_root()
-                                                                 : config_.save_dir);
+    files_ = std::make_unique<SaveArea>(config_.save_dir.empty()
+                                            ? SaveArea::default_root(config_.identity.save_folder)
+                                            : config_.save_dir);
     async_ = std::make_unique<AsyncFiles>(*files_);
     random_ = std::make_unique<Random>();
     random_->seed(config_.seed_from_clock ? Random::clock_seed() : config_.seed);
-    platform_ = config_.headless ? make_headless_platform() : make_sdl_platform();
+    platform_ = config_.headless ? make_headless_platform() : make_sdl_platform(config_.identity);
     view_.width = config_.view_width;
 }
 

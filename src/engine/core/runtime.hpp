@@ -31,6 +31,7 @@
 #include "engine/core/instance.hpp"
 #include "engine/core/room.hpp"
 #include "engine/gfx/sprite.hpp"
+#include "engine/platform/identity.hpp"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ struct RuntimeConfig {
     bool audio = true;       // open the sound device (sdl backend only)
     int view_width = 960;    // headless view width
     bool bitmap_fonts_only = false;
+    AppIdentity identity;  // names the window, the default save area and the installed data
 };
 
 struct View {

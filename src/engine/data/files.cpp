@@ -15,6 +15,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/platform/identity.hpp"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -89,6 +91,11 @@ std::string probe_writing(const fs::path& root) {
 }  // namespace
 
 SaveArea::SaveArea(fs::path root) {
+    if (root.empty()) {
+        problem_ = "no usable save folder is named; nothing will be saved";
+        std::cerr << problem_ << '\n';
+        return;
+    }
     std::error_code ec;
     root_ = fs::absolute(root, ec).lexically_normal();
     if (ec) root_ = root.lexically_normal();
@@ -103,20 +110,21 @@ SaveArea::SaveArea(fs::path root) {
     }
 }
 
-fs::path SaveArea::default_root() {
+fs::path SaveArea::default_root(std::string_view folder) {
+    if (!is_plain_folder_name(folder)) return {};
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "orvane-embers" / "";
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / folder / "";
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* pw = ::getpwuid(::getuid());
         home = pw ? pw->pw_dir : nullptr;
     }
     const fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
-    return base / ".local" / "share" / "orvane-embers" / "";
+    return base / ".local" / "share" / folder / "";
 }
 
 std::optional<fs::path> SaveArea::inside(const fs::path& rel) const {
-    if (rel.has_root_path()) return std::nullopt;
+    if (root_.empty() || rel.has_root_path()) return std::nullopt;
     for (const auto& part : rel) {
         if (part == "..") return std::nullopt;
     }

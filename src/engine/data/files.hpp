@@ -16,12 +16,15 @@ namespace engine {
 class SaveArea {
   public:
     // Creates `root` when missing. If it cannot be created or written, one message goes to
-    // stderr, usable() turns false and every later write fails quietly (reads still try).
+    // stderr, usable() turns false and every later write fails quietly (reads still try). An
+    // empty `root` names no folder: the area is unusable and reads fail as well, so that nothing
+    // lands in whatever folder the program was started from.
     explicit SaveArea(std::filesystem::path root);
 
-    // $XDG_DATA_HOME/orvane-embers/ when that is set and absolute, else
-    // ~/.local/share/orvane-embers/ (the same folder SDL_GetPrefPath gives).
-    static std::filesystem::path default_root();
+    // $XDG_DATA_HOME/<folder>/ when that is set and absolute, else ~/.local/share/<folder>/
+    // (the folder SDL_GetPrefPath("", folder) gives). Empty when `folder` is not one plain
+    // folder name, so that a missing name never makes the base folder itself the save area.
+    static std::filesystem::path default_root(std::string_view folder);
 
     bool usable() const { return problem_.empty(); }
     const std::string& problem() const { return problem_; }

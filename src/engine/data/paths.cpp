@@ -6,28 +6,35 @@
 #include <cstdlib>
 #include <system_error>
 
-#ifndef ORVANE_SOURCE_DIR
-#define ORVANE_SOURCE_DIR "."
-#endif
+#include "engine/core/runtime.hpp"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-fs::path find_data_root(const fs::path& exe_folder, const fs::path& source_tree) {
+fs::path find_data_root(const fs::path& exe_folder, const fs::path& source_tree,
+                        std::string_view data_folder) {
     std::error_code ec;
     if (!exe_folder.empty()) {
         if (fs::is_directory(exe_folder / "data", ec)) return exe_folder;
-        const fs::path shared = (exe_folder / ".." / "share" / "orvane-embers").lexically_normal();
-        if (fs::is_directory(shared, ec)) return shared;
+        if (is_plain_folder_name(data_folder)) {
+            const fs::path shared = (exe_folder / ".." / "share" / data_folder).lexically_normal();
+            if (fs::is_directory(shared, ec)) return shared;
+        }
     }
     return source_tree;
 }
 
-fs::path game_data_root() {
+fs::path game_data_root(const AppIdentity& identity) {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return find_data_root(ec ? fs::path() : exe.parent_path(), fs::path(ORVANE_SOURCE_DIR));
+    return find_data_root(ec ? fs::path() : exe.parent_path(), identity.source_tree,
+                          identity.data_folder);
+}
+
+fs::path game_data_root() {
+    const Runtime* running = Runtime::current();
+    return game_data_root(running ? running->config().identity : AppIdentity{});
 }
 
 std::string language_of_locale(std::string_view name) {

@@ -1,20 +1,27 @@
-// Where the game's shipped data lives and which language the system asks for.
+// Where the program's shipped data lives and which language the system asks for.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/identity.hpp"
+
 namespace engine {
 
-// The folder holding the game's `data/` and `Lang/`: beside the executable when `data/` is
-// there, else `<exe folder>/../share/orvane-embers/` when that exists, else the source tree
-// the program was built from.
+// The folder holding the program's `data/` and `Lang/`: beside the executable when `data/` is
+// there, else `<exe folder>/../share/<identity.data_folder>/` when that exists, else
+// identity.source_tree. A data folder that is not one plain name skips the installed step.
+std::filesystem::path game_data_root(const AppIdentity& identity);
+
+// The same for the running runtime's identity. With no runtime running only `data/` beside
+// the executable is looked for, and the answer is empty without it.
 std::filesystem::path game_data_root();
 
 // The same choice for a given executable folder, for tests and tools.
 std::filesystem::path find_data_root(const std::filesystem::path& exe_folder,
-                                     const std::filesystem::path& source_tree);
+                                     const std::filesystem::path& source_tree,
+                                     std::string_view data_folder);
 
 // The language of the first non-empty of LC_ALL, LC_MESSAGES and LANG: "es_ES.UTF-8" gives
 // "es". "C", "POSIX" and nothing at all give "en".

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/room.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/identity.hpp"
 
 namespace engine {
 
+// The window's title and desktop id are the program's identity, given to make_sdl_platform.
 struct WindowConfig {
-    std::string title = "Orvane Embers";
     int view_height = kOverlayHeight;
     int max_view_width = 960;
     bool fullscreen = false;
@@ -40,7 +40,7 @@ class Platform {
     virtual bool headless() const = 0;
 };
 
-std::unique_ptr<Platform> make_sdl_platform();
+std::unique_ptr<Platform> make_sdl_platform(AppIdentity identity = {});
 std::unique_ptr<Platform> make_headless_platform();
 
 }  // namespace engine

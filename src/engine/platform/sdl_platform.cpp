@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/platform/sdl_keymap.hpp"
@@ -43,16 +44,31 @@ void SdlPlatform::Deleter::operator()(SDL_Renderer* r) const { SDL_DestroyRender
 void SdlPlatform::Deleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 void SdlPlatform::Deleter::operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 
-SdlPlatform::SdlPlatform() : clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
+void name_program_for_sdl(const AppIdentity& identity) {
+    if (!identity.title.empty()) SDL_SetHint(SDL_HINT_APP_NAME, identity.title.c_str());
+    // SDL 2 takes the window class (the Wayland app id) only from these variables, Wayland's
+    // first, falling back to the executable's name; one the user set speaks for both.
+    constexpr const char* kX11Class = "SDL_VIDEO_X11_WMCLASS";
+    constexpr const char* kWaylandClass = "SDL_VIDEO_WAYLAND_WMCLASS";
+    if (identity.app_id.empty() || std::getenv(kX11Class) || std::getenv(kWaylandClass)) return;
+    ::setenv(kX11Class, identity.app_id.c_str(), 0);
+    ::setenv(kWaylandClass, identity.app_id.c_str(), 0);
+}
+
+SdlPlatform::SdlPlatform(AppIdentity identity)
+    : identity_(std::move(identity)), clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
 SdlPlatform::~SdlPlatform() = default;
 
-std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> make_sdl_platform(AppIdentity identity) {
+    return std::make_unique<SdlPlatform>(std::move(identity));
+}
 
 bool SdlPlatform::open(const WindowConfig& config) {
     if (window_) return true;
     config_ = config;
     last_view_width_ = config.max_view_width;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    name_program_for_sdl(identity_);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         report("cannot start SDL video");
         return false;
@@ -73,7 +89,7 @@ bool SdlPlatform::make_window() {
     const int factor = window_factor_for(d.usable_w, d.usable_h, vw, vh);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+    window_.reset(SDL_CreateWindow(identity_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, vw * factor, vh * factor, flags));
     if (!window_) report("cannot create the window");
     return bool(window_);

@@ -22,9 +22,14 @@
 
 namespace engine {
 
+// Tells SDL the program's name (which SDL shows for it, as when it holds off the screen saver)
+// and the window's desktop id, which SDL reads only when its video starts. A name the user set
+// in SDL's own environment variables wins.
+void name_program_for_sdl(const AppIdentity& identity);
+
 class SdlPlatform final : public Platform {
   public:
-    SdlPlatform();
+    explicit SdlPlatform(AppIdentity identity = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -85,6 +90,7 @@ class SdlPlatform final : public Platform {
     IdSlots<SDL_JoystickID, Input::gamepad_slots> pad_slots_;
     IdSlots<FingerId, Input::touch_points> finger_slots_;
 
+    AppIdentity identity_;
     WindowConfig config_;
     FrameClock clock_;
     bool clock_started_ = false;
