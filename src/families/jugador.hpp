@@ -1,7 +1,7 @@
 // Jugador: the family base of the player character Chara0. It holds the fields of hers that
 // the shared services read and write — the freezes, the dialogue bubble, the notices and the
-// effects — so that those services reach her without knowing the player's own code. It has no
-// behaviour; Chara0 adds everything she does.
+// effects — and the hooks through which the monsters and hazards hurt her, so that they reach her
+// without knowing the player's own code. It has no behaviour; Chara0 adds everything she does.
 #pragma once
 
 #include "engine/core/instance.hpp"
@@ -30,6 +30,15 @@ public:
     int c = 0xFFFFFF;        // blend colour
     double a = 1;            // opacity
     double ysal = 0;         // hop height
+
+    // --- hurting contacts ---------------------------------------------------------------
+    // Asked by a monster's or hazard's contact rule once it has decided she is hit: she takes the
+    // damage with the hurt look (invulnerable at once, pale, the display rolls, the hurt sound).
+    // Default: nothing; Chara0 gives the hit.
+    virtual void hurt(double /*damage*/) {}
+    // Her feet box, (x - 9, y + 12) to (x + 9, y + bottom), meets `other` precisely: bottom 24
+    // for monsters and holes, 27 for hazards.
+    bool feet_meet(const engine::Instance& other, double bottom) const;
 };
 
 }  // namespace game

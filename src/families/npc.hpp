@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/picture_fields.hpp"
 
 namespace game {
 
@@ -11,6 +12,18 @@ namespace game {
 // speaks. Talkers add their own behaviour.
 class npc : public engine::Instance {
     ENGINE_KIND(npc, engine::Instance)
+  public:
+    // Asked of every talker by the message freeze as the world stops: talkers stay in the frame
+    // loop, so each must stand still by itself until the thaw. Default: speed 0, frame 0, no
+    // animation; a talker that keeps its pose in a field of its own also shows its standing
+    // sub-image 1.
+    virtual void stand_still();
+
+    // Asked once of every talker as the pause or console freeze makes its pictures: the
+    // sub-image, horizontal scale and opacity its picture shows. Default: its built-in drawing
+    // fields (the running frame, image_xscale, image_alpha); a talker that keeps its pose in
+    // fields of its own answers with those.
+    virtual PictureFields picture_fields() const { return drawn_fields(*this); }
 };
 
 // Object 510. A talker opts into the talking frame by deriving from this rather than from npc:

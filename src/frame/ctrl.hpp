@@ -29,12 +29,6 @@ int keys_shown_for(double lugar);
 // A number as the display writes it: whole numbers without a point.
 std::string hud_number(double v);
 
-// The puzzle-hint icon asks each puzzle kind whether an instance of it is still unsolved. The
-// kinds are built with the puzzles; those whose answer lies in their own fields (candle statues'
-// `ok`, balloons' `usable`) give their test here when they arrive, and count as solved until then.
-using PuzzleTest = std::function<bool(const engine::Instance&)>;
-void set_puzzle_hint_test(std::string_view kind_name, PuzzleTest unsolved);
-
 class CTRL : public engine::Instance {
     ENGINE_KIND(CTRL, engine::Instance)
 public:

@@ -1,9 +1,11 @@
 // The message freeze: while a message, menu or scene holds control, monsters, pickups and shots
 // become still pictures and leave the frame loop; the talkers and the player stand still.
 #include <array>
-#include <string_view>
 
 #include "engine/core/runtime.hpp"
+#include "families/enemigo.hpp"
+#include "families/npc.hpp"
+#include "families/objeto.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 
@@ -12,16 +14,26 @@ namespace game {
 namespace {
 
 using engine::Instance;
+using engine::KindId;
 using frozen::kind;
 
 // Deactivated in this order by the freeze.
-constexpr std::array<std::string_view, 8> kFrozenKinds = {
-    "Enemigo", "Desactivables", "Objeto", "FlorGholest",
-    "Bullet",  "CandelaFoghost", "Ataque", "AtaqueEnemigo"};
+std::array<KindId, 8> frozen_kinds() {
+    return {Enemigo::static_kind(), kind("Desactivables"), Objeto::static_kind(),
+            kind("FlorGholest"),    kind("Bullet"),        kind("CandelaFoghost"),
+            kind("Ataque"),         kind("AtaqueEnemigo")};
+}
 // Reactivated in this order by the thaw.
-constexpr std::array<std::string_view, 8> kThawedKinds = {
-    "Enemigo", "Ataque", "Desactivables", "AtaqueEnemigo",
-    "Objeto",  "FlorGholest", "Bullet", "CandelaFoghost"};
+std::array<KindId, 8> thawed_kinds() {
+    return {Enemigo::static_kind(), kind("Ataque"),        kind("Desactivables"),
+            kind("AtaqueEnemigo"),  Objeto::static_kind(), kind("FlorGholest"),
+            kind("Bullet"),         kind("CandelaFoghost")};
+}
+// Pictured in this order; an instance already pictured under a parent kind is not pictured again.
+std::array<KindId, 6> pictured_kinds() {
+    return {Enemigo::static_kind(), kind("Desactivables"), Objeto::static_kind(),
+            kind("FlorGholest"),    kind("Bullet"),        kind("CandelaFoghost")};
+}
 
 void keep_candle_timers(FreezeState& state) {
     engine::rt().each(kind("CandelaFoghost"),
@@ -36,31 +48,27 @@ void restore_candle_timers(FreezeState& state) {
 }
 
 // The picture of one instance of a picture kind: sprite and depth, and what the kind adds.
-void picture(FreezeState& state, Instance& inst, std::string_view as) {
+void picture(FreezeState& state, Instance& inst, KindId as) {
     Clon& pic = frozen::picture_of<Clon>(inst);
     const PictureFields f = frozen::fields_of(inst);
-    if (as == "Enemigo") {
-        pic.image_index = f.sub == -1 ? inst.image_index : f.sub;
+    if (as == Enemigo::static_kind()) {
+        pic.image_index = frozen::shown_frame(f, inst);
         pic.image_xscale = f.xs;
-    } else if (as == "Desactivables") {
+    } else if (as == kind("Desactivables")) {
         pic.image_index = inst.image_index;
-    } else if (as == "Objeto") {
-        pic.image_index = f.idx;
-    } else if (as == "Bullet") {
+    } else if (as == Objeto::static_kind()) {
+        pic.image_index = frozen::shown_frame(f, inst);
+    } else if (as == kind("Bullet")) {
         pic.image_alpha = inst.image_alpha;
     }
     state.clon[inst.id()] = pic.id();
 }
 
 void make_pictures(FreezeState& state) {
-    auto& rt = engine::rt();
-    for (std::string_view name : {"Enemigo", "Desactivables", "Objeto", "FlorGholest", "Bullet",
-                                  "CandelaFoghost"}) {
-        // An instance already pictured under a parent kind is not pictured again.
-        rt.each(kind(name), [&](Instance& i) {
-            if (!state.clon.contains(i.id())) picture(state, i, name);
+    for (KindId k : pictured_kinds())
+        engine::rt().each(k, [&](Instance& i) {
+            if (!state.clon.contains(i.id())) picture(state, i, k);
         });
-    }
 }
 
 // A picture kind that froze the world keeps running and is seen as itself.
@@ -82,9 +90,9 @@ void desactivar(Instance& caller) {
     keep_candle_timers(state);
     frozen::keep_player_timer(state);
     make_pictures(state);
-    for (std::string_view name : kFrozenKinds) rt.deactivate_kind(kind(name));
+    for (KindId k : frozen_kinds()) rt.deactivate_kind(k);
     if (!rt.exists_kind(kind("Roomer"))) rt.destroy_kind(kind("objScreenPad"));
-    rt.each(kind("npc"), [](Instance& i) { frozen::stand_still(i); });
+    rt.with<npc>([](npc& talker) { talker.stand_still(); });
     frozen::stop_player();
     free_caller(state, caller);
 }
@@ -94,7 +102,7 @@ void activar(Instance& caller) {
     FreezeState& state = freeze_state();
     rt.destroy_kind(Clon::static_kind());
     state.clon.clear();
-    for (std::string_view name : kThawedKinds) rt.activate_kind(kind(name));
+    for (KindId k : thawed_kinds()) rt.activate_kind(k);
     frozen::restore_player_timer(state);
     restore_candle_timers(state);
     frozen::reset_pad_fields(caller);

@@ -1,6 +1,7 @@
 // Freezing the world. The message freeze (desactivar/activar) swaps the moving kinds for still
 // pictures and takes them out of the frame loop while a message, menu or scene holds control;
-// the pause and console freezes take out every instance and pause the music.
+// the pause and console freezes take out every instance and pause the music. The monsters,
+// talkers and pick-ups tell the pictures their pose through their family bases' hooks.
 #pragma once
 
 #include <functional>
@@ -34,20 +35,6 @@ public:
     void on_draw() override {}
     void on_draw_overlay() override;
 };
-
-// What a picture shows of a kind built elsewhere (monsters, talkers, pickups): the game fields
-// beyond the built-in drawing fields. `sub` -1 means the running frame.
-struct PictureFields {
-    double sub = -1, xs = 1, ys = 1, a = 1, ysal = 0, idx = -1;
-};
-struct FreezeHooks {
-    std::function<PictureFields(const engine::Instance&)> fields;
-    // Talkers during the message freeze: speed 0, sub-image 1, frame 0, no animation.
-    std::function<void(engine::Instance&)> stand_still;
-};
-// A kind (and its children, unless they register their own) tells the freezes its fields.
-// Kinds with no hooks are pictured from their built-in fields (frame, scales, alpha).
-void set_freeze_hooks(engine::KindId kind, FreezeHooks hooks);
 
 // The message freeze; `caller` is the instance that freezes (it keeps running) or thaws.
 void desactivar(engine::Instance& caller);

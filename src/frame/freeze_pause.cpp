@@ -8,6 +8,9 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/input/input.hpp"
+#include "families/enemigo.hpp"
+#include "families/npc.hpp"
+#include "families/objeto.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 #include "state/global.hpp"
@@ -53,13 +56,12 @@ void picture(Instance& i, bool sub_always) {
     }
     FrozenStuff& pic = frozen::picture_of<FrozenStuff>(i);
     const PictureFields f = frozen::fields_of(i);
-    const bool posed = i.is(kind("Enemigo")) || i.is(kind("npc"));
-    if (posed) {
-        pic.image_index = f.sub == -1 ? i.image_index : f.sub;
+    if (i.is<Enemigo>() || i.is<npc>()) {
+        pic.image_index = frozen::shown_frame(f, i);
         pic.image_xscale = f.xs;
         pic.image_alpha = f.a;
-    } else if (i.is(kind("Objeto"))) {
-        pic.image_index = f.idx;
+    } else if (i.is<Objeto>()) {
+        pic.image_index = frozen::shown_frame(f, i);
     } else {
         const bool shot = i.is(kind("Ataque")) || i.is(kind("AtaqueEnemigo")) ||
                           i.is(kind("AtaqueEnemigo2"));

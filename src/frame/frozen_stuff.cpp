@@ -1,11 +1,12 @@
-// The picture kinds of the freezes and the hooks through which kinds built elsewhere tell the
-// freezes which game fields their pictures show.
+// The picture kinds of the freezes, and the pose a picture shows, asked of the monster, talker
+// and pick-up families.
 #include "frame/frozen_stuff.hpp"
-
-#include <map>
 
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "families/enemigo.hpp"
+#include "families/npc.hpp"
+#include "families/objeto.hpp"
 
 namespace game {
 
@@ -36,50 +37,19 @@ void OscuRemp::on_draw_overlay() {
     c.set_alpha(old_alpha);
 }
 
-namespace {
-
-std::map<engine::KindId, FreezeHooks>& hooks() {
-    static std::map<engine::KindId, FreezeHooks> table;
-    return table;
-}
-
-// The hooks of the nearest kind in the instance's lineage that has them.
-const FreezeHooks* hooks_for(const engine::Instance& inst) {
-    const auto& table = hooks();
-    for (engine::KindId k : engine::kinds().info(inst.kind()).lineage)
-        if (auto it = table.find(k); it != table.end()) return &it->second;
-    return nullptr;
-}
-
-}  // namespace
-
-void set_freeze_hooks(engine::KindId kind, FreezeHooks h) {
-    if (kind < 0) return;
-    hooks()[kind] = std::move(h);
-}
-
 namespace frozen {
 
 engine::KindId kind(std::string_view name) { return engine::kinds().find(name); }
 
 PictureFields fields_of(const engine::Instance& inst) {
-    if (const FreezeHooks* h = hooks_for(inst); h && h->fields) return h->fields(inst);
-    PictureFields f;
-    f.xs = inst.image_xscale;
-    f.ys = inst.image_yscale;
-    f.a = inst.image_alpha;
-    f.idx = inst.image_index;
-    return f;
+    if (const auto* monster = dynamic_cast<const Enemigo*>(&inst)) return monster->picture_fields();
+    if (const auto* talker = dynamic_cast<const npc*>(&inst)) return talker->picture_fields();
+    if (const auto* pickup = dynamic_cast<const Objeto*>(&inst)) return pickup->picture_fields();
+    return drawn_fields(inst);
 }
 
-void stand_still(engine::Instance& inst) {
-    if (const FreezeHooks* h = hooks_for(inst); h && h->stand_still) {
-        h->stand_still(inst);
-        return;
-    }
-    inst.speed = 0;
-    inst.image_index = 0;
-    inst.image_speed = 0;
+double shown_frame(const PictureFields& f, const engine::Instance& inst) {
+    return f.sub == -1 ? inst.image_index : f.sub;
 }
 
 template <class T>

@@ -1,20 +1,22 @@
 // What the freeze routines share among themselves: kinds by name (most are built later), the
-// picture fields of any instance, making a picture, and the player's part of each freeze.
+// pose a picture shows of any instance, making a picture, and the player's part of each freeze.
 #pragma once
 
 #include <string_view>
 
 #include "engine/core/instance.hpp"
+#include "families/picture_fields.hpp"
 #include "frame/freeze.hpp"
 
 namespace game::frozen {
 
 // The kind of that name, or engine::kUnknownKind (which matches nothing).
 engine::KindId kind(std::string_view name);
-// The game fields a picture of the instance shows, from its kind's hooks or its built-ins.
+// The pose a picture of the instance shows: a monster's, talker's or pick-up's answer to its
+// family's hook, else its built-in drawing fields.
 PictureFields fields_of(const engine::Instance& inst);
-// Talkers stop as their hooks say; without hooks: speed 0, frame 0, no animation.
-void stand_still(engine::Instance& inst);
+// The sub-image a picture of that pose shows.
+double shown_frame(const PictureFields& f, const engine::Instance& inst);
 
 // A still picture of kind T at the instance's place with its sprite and depth.
 template <class T>

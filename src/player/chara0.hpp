@@ -3,8 +3,6 @@
 // on her (user events), the pause key, magic regeneration and drawing.
 #pragma once
 
-#include <functional>
-
 #include "families/jugador.hpp"
 
 namespace game {
@@ -16,15 +14,6 @@ inline constexpr int kDirRight = 0, kDirUp = 1, kDirLeft = 2, kDirDown = 3;
 int regen_wait(double mp, double bracelet);
 // The first wait, armed at arrival (no upper bound).
 int regen_first_wait(double mp, double bracelet);
-
-// A scene that blocks the pause key while it shows (the opening's ESC_Intro4 once its picture
-// is half shown) sets this; empty, nothing but the menus and HP 0 block it.
-inline std::function<bool()> pause_blocked_by_scene;
-
-class Chara0;
-// A straight step into a wall first tries the world's fixtures there: a rock to push, then a
-// padlock to open. The world's fixtures set this; true means the step was used up by them.
-inline std::function<bool(Chara0&, int dir)> push_or_open_at_wall;
 
 class Chara0 : public Jugador {
     ENGINE_KIND(Chara0, Jugador)
@@ -85,6 +74,7 @@ public:
     void on_create() override;
     void on_begin_step() override;
     void on_end_step() override;  // hurt contacts
+    void hurt(double damage) override;  // chara_hurt
     void on_alarm(int n) override;
     void on_user(int n) override;
     void on_key_press(int key) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
+#include "families/escena.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
@@ -55,12 +56,11 @@ void Chara0::open_menu() {
 }
 
 void Chara0::pause_key() {
-    // The opening scene ESC_Intro4 also blocks the pause once its picture is half shown; it
-    // registers that test when it is built.
     for (const char* blocker : {"MenuPausa", "MenuGuardado", "Menu", "Elegir", "AuraChallenge"})
         if (exists_named(blocker)) return;
-    if (pause_blocked_by_scene && pause_blocked_by_scene()) return;
-    if (global.HP == 0) return;
+    bool scene_blocks = false;
+    engine::rt().with<Escena>([&](Escena& s) { scene_blocks = scene_blocks || s.blocks_pause(); });
+    if (scene_blocks || global.HP == 0) return;
     freeze_standard();
     engine::rt().create_kind(engine::kinds().find("MenuPausa"), 0, 0);
 }

@@ -1,9 +1,12 @@
-// Chara0's walking steps (user events 0-3): straight and diagonal speeds, sliding past wall
-// corners into gaps, the blocked-diagonal stop, stepping off a hole's edge, and her poses.
+// Chara0's walking steps (user events 0-3): straight and diagonal speeds, the world's fixtures
+// (rocks, padlocks) a straight step into a wall acts on, sliding past wall corners into gaps, the
+// blocked-diagonal stop, stepping off a hole's edge, and her poses.
 #include <cmath>
+#include <vector>
 
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
+#include "families/obstaculo.hpp"
 #include "state/global.hpp"
 #include "player/chara0.hpp"
 
@@ -22,7 +25,22 @@ int arrow_key(int dir) {
     return keys[dir];
 }
 
-bool fixture_at_wall(Chara0& p, int dir) { return push_or_open_at_wall && push_or_open_at_wall(p, dir); }
+// A blocked straight step asks the fixtures of the world at her probe point of that direction,
+// in the tile she walks into.
+bool fixture_at_wall(Chara0& p, int dir) {
+    auto& rt = engine::rt();
+    constexpr double probe_dx[] = {24, 0, -24, 0}, probe_dy[] = {13, -24, 13, 37};
+    const double px = p.x + probe_dx[dir], py = p.y + probe_dy[dir];
+    // By id: a push or an opening may remove fixtures.
+    std::vector<engine::InstanceId> there;
+    for (engine::Instance* f : rt.instances_in_rectangle(px, py, px, py, Obstaculo::static_kind()))
+        there.push_back(f->id());
+    for (engine::InstanceId id : there)
+        if (Obstaculo* f = rt.get<Obstaculo>(id); f && f->push(p, dir)) return true;
+    for (engine::InstanceId id : there)
+        if (Obstaculo* f = rt.get<Obstaculo>(id); f && f->open(p, dir)) return true;
+    return false;
+}
 
 }  // namespace
 

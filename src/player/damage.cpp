@@ -1,5 +1,5 @@
-// quitar_vida and the death sequence, the player's hurt contacts with their invulnerable, pale
-// look, and the death spin that turns her six times before she lies down.
+// quitar_vida and the death sequence, the player's hurt contacts with the monsters and their
+// invulnerable, pale look, and the death spin that turns her six times before she lies down.
 #include "player/damage.hpp"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "families/enemigo.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 constexpr int kSoundSuitChime = 87;  // suit 1's spell discount is lost
 constexpr int kSoundHurt = 12;
-
-struct RuleEntry {
-    engine::KindId kind;
-    HurtRule rule;
-};
-std::vector<RuleEntry>& rules() {
-    static std::vector<RuleEntry> list;
-    return list;
-}
 
 // Rocks stop where they stand, as still pictures, so that a sliding one fills no hole.
 void freeze_rocks() {
@@ -61,16 +53,6 @@ void die(Chara0* p) {
     }
 }
 
-// Rules of the most derived kinds first: a kind with its own rule is not judged by its parent's.
-const RuleEntry* rule_for(const engine::Instance& inst) {
-    const RuleEntry* best = nullptr;
-    for (const RuleEntry& e : rules())
-        if (inst.is(e.kind) &&
-            (!best || engine::kinds().depth(e.kind) > engine::kinds().depth(best->kind)))
-            best = &e;
-    return best;
-}
-
 }  // namespace
 
 void quitar_vida(double n) {
@@ -88,57 +70,25 @@ void quitar_vida(double n) {
     }
 }
 
-void chara_hurt(Chara0& p, double damage, const std::function<void()>& after) {
+void chara_hurt(Chara0& p, double damage) {
     p.imu = 1;
     quitar_vida(damage);
     p.a = 0.6;
     p.alarm[2] = 30;
     p.alarm[1] = 40;
-    if (after) after();
     auto& rt = engine::rt();
     if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[6] = 1;
     play_FX(kSoundHurt);
 }
 
-bool feet_meet(const Chara0& p, const engine::Instance& other, double bottom) {
-    auto& rt = engine::rt();
-    for (engine::Instance* i :
-         rt.instances_in_rectangle(p.x - 9, p.y + 12, p.x + 9, p.y + bottom, other.kind(), &p))
-        if (i == &other) return true;
-    return false;
-}
-
-void set_hurt_rule(engine::KindId kind, HurtRule rule) {
-    for (RuleEntry& e : rules())
-        if (e.kind == kind) {
-            e.rule = std::move(rule);
-            return;
-        }
-    rules().push_back({kind, std::move(rule)});
-}
-
-void clear_hurt_rules() { rules().clear(); }
-
 void chara_hurt_contacts(Chara0& p) {
     auto& rt = engine::rt();
     // Gathered first: a hit may freeze or destroy instances.
     std::vector<engine::InstanceId> touching;
-    std::vector<engine::KindId> seen;
-    for (const RuleEntry& e : rules())
-        for (engine::Instance* i : rt.instances_place(p, p.x, p.y, e.kind))
-            if (std::find(touching.begin(), touching.end(), i->id()) == touching.end())
-                touching.push_back(i->id());
-    for (engine::InstanceId id : touching) {
-        if (p.imu != 0) return;
-        engine::Instance* other = rt.get(id);
-        if (!other) continue;
-        const RuleEntry* e = rule_for(*other);
-        if (!e) continue;
-        const HurtContact hit = e->rule(*other);
-        if (!hit.hurts || (hit.needs_ok && global.ok == 0)) continue;
-        if (!feet_meet(p, *other, hit.bottom)) continue;
-        chara_hurt(p, hit.damage, hit.after);
-    }
+    for (engine::Instance* i : rt.instances_place(p, p.x, p.y, Enemigo::static_kind()))
+        touching.push_back(i->id());
+    for (engine::InstanceId id : touching)
+        if (Enemigo* monster = rt.get<Enemigo>(id)) monster->on_player_touch(p);
 }
 
 void end_hurt_look(Chara0& p) {
@@ -168,5 +118,6 @@ void death_spin(Chara0& p) {
 }
 
 void Chara0::on_end_step() { chara_hurt_contacts(*this); }
+void Chara0::hurt(double damage) { chara_hurt(*this, damage); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // beep, the spell slots and their notification, the play clock and the puzzle-hint test.
 #include <gtest/gtest.h>
 
+#include "families/puzle.hpp"
 #include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/ctrl_fixture.hpp"
@@ -354,17 +355,68 @@ TEST_F(CtrlTest, PuzzleHintNeedsADungeonAndAnUnsolvedPuzzle) {
     EXPECT_EQ(c.hayPuzzleC, 0) << "switch on";
 }
 
-TEST_F(CtrlTest, PuzzleKindsPlugInTheirOwnTest) {
-    const engine::KindId statue = testing_support::kind_or_plain("CandelaEstatua");
-    CTRL& c = rt().create<CTRL>(0, 0);
-    rt().create_kind(statue, 0, 0);
+// A candle statue built on the puzzle base: unsolved while unlit.
+struct EstatuaDePrueba : game::Puzle {
+    double ok = 0;
+    bool unsolved() const override { return ok == 0; }
+};
+// A rock-puzzle placeholder built on it with no answer of its own.
+struct MarcadorDePrueba : game::Puzle {};
+
+// The counted kind of that name, built on Puzle by the test's class.
+template <class T>
+engine::KindId puzzle_kind(const char* name) {
+    static const engine::KindId k =
+        engine::register_kind<T>(name, game::Puzle::static_kind(), -1);
+    return k;
+}
+
+class PuzzleHintTest : public CtrlTest {
+protected:
+    PuzzleHintTest() : c(rt().create<CTRL>(0, 0)) { global.lugar = -10; }
+    bool hint() {
+        c.on_room_start();
+        return c.hayPuzzleC == 1;
+    }
+    template <class T>
+    T& piece(const char* name) {
+        return *static_cast<T*>(rt().create_kind(puzzle_kind<T>(name), 0, 0));
+    }
+    engine::Instance& plain(const char* name) {
+        return *rt().create_kind(testing_support::kind_or_plain(name), 0, 0);
+    }
+    CTRL& c;
+};
+
+TEST_F(PuzzleHintTest, APuzzlePieceAnswersThroughItsOwnHook) {
+    auto& statue = piece<EstatuaDePrueba>("CandelaEstatua");
+    EXPECT_TRUE(hint()) << "unlit";
+    statue.ok = 1;
+    EXPECT_FALSE(hint()) << "lit";
+}
+
+TEST_F(PuzzleHintTest, APieceWithNoAnswerOfItsOwnCountsWhileItStands) {
+    auto& marker = piece<MarcadorDePrueba>("PuzleRoca");
+    EXPECT_TRUE(hint());
+    rt().destroy(marker);
+    EXPECT_FALSE(hint());
+}
+
+TEST_F(PuzzleHintTest, PiecesOfKindsNotBuiltOnPuzleAreJudgedByTheirKindsTest) {
+    engine::Instance& sw = plain("Int_Alm3");
+    sw.image_speed = 0;
+    EXPECT_FALSE(hint()) << "a storehouse switch outside the storehouse";
+    global.lugar = -3;
+    EXPECT_TRUE(hint()) << "unlit in the storehouse";
+    sw.image_index = 1;
+    EXPECT_FALSE(hint()) << "lit";
     global.lugar = -10;
-    c.on_room_start();
-    EXPECT_EQ(c.hayPuzzleC, 0) << "no test given yet: counts as solved";
-    game::set_puzzle_hint_test("CandelaEstatua", [](const engine::Instance&) { return true; });
-    c.on_user(CTRL::kRefreshPuzzleHint);
-    EXPECT_EQ(c.hayPuzzleC, 1);
-    game::set_puzzle_hint_test("CandelaEstatua", {});
+    plain("GloboP");
+    EXPECT_FALSE(hint()) << "a balloon without a fuse";
+    plain("Mecha");
+    EXPECT_FALSE(hint()) << "a balloon of a kind that has no answer yet counts as solved";
+    plain("PuzRocas");
+    EXPECT_TRUE(hint()) << "a placeholder stands only while its puzzle is open";
 }
 
 }  // namespace

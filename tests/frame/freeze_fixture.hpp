@@ -1,7 +1,7 @@
 // A headless room for the freeze tests and the boxes that freeze the world (bubble, notices,
-// question). The kinds the freezes look up by name (monsters, pickups, candles, talkers) are
-// built by other work; until they exist, the tests register plain stand-in kinds under those
-// names, and use the real ones once they do.
+// question). The kinds the freezes look up by name (candles, bullets, shots ...) are built by
+// other work; until they exist, the tests register plain stand-in kinds under those names, and
+// use the real ones once they do (as they do the family bases: monsters, pick-ups, talkers).
 #pragma once
 
 #include <algorithm>

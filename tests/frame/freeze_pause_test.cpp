@@ -9,6 +9,9 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/sound_buffer.hpp"
 #include "engine/input/input.hpp"
+#include "families/enemigo.hpp"
+#include "families/npc.hpp"
+#include "families/objeto.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
 #include "state/resizer.hpp"
@@ -21,28 +24,18 @@ using game::FrozenStuff;
 using game::global;
 using testing_support::kind_named;
 
-// A monster kind with its own pose fields, told to the freezes through hooks.
-struct PosedMonster : engine::Instance {
-    double sub = -1, xs = 1, a = 1;
+// A monster pictured from the template's pose fields.
+class PauseTestMonster : public game::Enemigo {
+    ENGINE_KIND(PauseTestMonster, game::Enemigo)
 };
-engine::KindId posed_monster_kind() {
-    static const engine::KindId k = [] {
-        const engine::KindId id =
-            engine::register_kind<PosedMonster>("PauseTestMonster", kind_named("Enemigo"), -1);
-        game::FreezeHooks h;
-        h.fields = [](const Instance& i) {
-            const auto& m = static_cast<const PosedMonster&>(i);
-            game::PictureFields f;
-            f.sub = m.sub;
-            f.xs = m.xs;
-            f.a = m.a;
-            return f;
-        };
-        game::set_freeze_hooks(id, h);
-        return id;
-    }();
-    return k;
-}
+
+// A talker that keeps its pose in fields of its own.
+class PauseTestTalker : public game::npc {
+    ENGINE_KIND(PauseTestTalker, game::npc)
+  public:
+    double sub = -1, xs = 1, a = 1;
+    game::PictureFields picture_fields() const override { return {sub, xs, a}; }
+};
 
 // Hears every key release sent to it.
 struct Listener : engine::Instance {
@@ -57,10 +50,10 @@ engine::KindId listener_kind() {
 
 class PauseFreeze : public testing_support::FreezeTest {
 protected:
-    PosedMonster& monster(double x, double y) {
-        auto* m = static_cast<PosedMonster*>(rt().create_kind(posed_monster_kind(), x, y));
-        m->sprite_index = 2;
-        return *m;
+    PauseTestMonster& monster(double x, double y) {
+        auto& m = rt().create<PauseTestMonster>(x, y);
+        m.sprite_index = 2;
+        return m;
     }
     FrozenStuff* picture_at(double x, double y) {
         for (Instance* c : rt().all_of(FrozenStuff::static_kind()))
@@ -107,14 +100,16 @@ TEST_F(PauseFreeze, EveryInstanceButTheServiceObjectsIsTakenOutAndTheVisibleAreP
 }
 
 TEST_F(PauseFreeze, EachKindIsPicturedAsItsTableSays) {
-    PosedMonster& posed = monster(10, 10);
+    PauseTestMonster& posed = monster(10, 10);
     posed.sub = 3;
     posed.xs = -1;
     posed.a = 0.5;
-    PosedMonster& running = monster(20, 10);
+    PauseTestMonster& running = monster(20, 10);
     running.image_index = 2;
-    Instance& pickup = make("Objeto", 30, 10, 2);
-    pickup.image_index = 1;
+    auto& pickup = rt().create<game::Objeto>(30, 10);
+    pickup.sprite_index = 2;
+    pickup.idx = 1;
+    pickup.image_index = 3;
     pickup.image_angle = 45;
     Instance& shot = make("AtaqueEnemigo", 40, 10, 2);
     shot.direction = 135;
@@ -125,6 +120,15 @@ TEST_F(PauseFreeze, EachKindIsPicturedAsItsTableSays) {
     other.image_angle = 30;
     other.image_alpha = 0.2;
     other.depth = -7;
+    auto& posed_talker = rt().create<PauseTestTalker>(60, 10);
+    posed_talker.sprite_index = 2;
+    posed_talker.sub = 2;
+    posed_talker.xs = -1;
+    posed_talker.a = 0.3;
+    Instance& plain_talker = make("npc", 70, 10, 2);
+    plain_talker.image_index = 1;
+    plain_talker.image_xscale = -1;
+    plain_talker.image_alpha = 0.7;
 
     game::freeze_standard();
 
@@ -135,7 +139,9 @@ TEST_F(PauseFreeze, EachKindIsPicturedAsItsTableSays) {
                                            {20, 2, 1, 0, 1},
                                            {30, 1, 1, 0, 1},
                                            {40, 0, -1, 135, 1},
-                                           {50, 3, 1, 30, 1}}) {
+                                           {50, 3, 1, 30, 1},
+                                           {60, 2, -1, 0, 0.3},
+                                           {70, 1, -1, 0, 0.7}}) {
         SCOPED_TRACE("picture at x " + std::to_string(w.x));
         FrozenStuff* pic = picture_at(w.x, 10);
         ASSERT_NE(pic, nullptr);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "families/enemigo.hpp"
+#include "families/npc.hpp"
+#include "families/objeto.hpp"
 #include "frame/freeze.hpp"
 #include "freeze_fixture.hpp"
 
@@ -14,28 +17,29 @@ using engine::Instance;
 using game::Clon;
 using testing_support::kind_named;
 
-// A monster kind with game fields of its own, told to the freezes through hooks.
-struct HookedMonster : engine::Instance {
-    double sub = -1, xs = 1;
+// A monster whose picture shows the pose it keeps in the template's fields.
+class FreezeTestMonster : public game::Enemigo {
+    ENGINE_KIND(FreezeTestMonster, game::Enemigo)
 };
 
-engine::KindId hooked_monster_kind() {
-    static const engine::KindId k = [] {
-        const engine::KindId id = engine::register_kind<HookedMonster>(
-            "FreezeTestMonster", kind_named("Enemigo"), -1);
-        game::FreezeHooks h;
-        h.fields = [](const Instance& i) {
-            const auto& m = static_cast<const HookedMonster&>(i);
-            game::PictureFields f;
-            f.sub = m.sub;
-            f.xs = m.xs;
-            return f;
-        };
-        game::set_freeze_hooks(id, h);
-        return id;
-    }();
-    return k;
-}
+// A monster that draws itself from fields of its own and tells its pictures so.
+class FreezeTestFlipper : public game::Enemigo {
+    ENGINE_KIND(FreezeTestFlipper, game::Enemigo)
+  public:
+    double giro = 1;
+    game::PictureFields picture_fields() const override { return {4, giro, 1}; }
+};
+
+// A talker that keeps its pose in a field of its own.
+class FreezeTestTalker : public game::npc {
+    ENGINE_KIND(FreezeTestTalker, game::npc)
+  public:
+    double sub = -1;
+    void stand_still() override {
+        npc::stand_still();
+        sub = 1;
+    }
+};
 
 class WorldFreeze : public testing_support::FreezeTest {
 protected:
@@ -43,10 +47,11 @@ protected:
         if (!caller_) caller_ = &make("FreezeTestCaller", 0, 0, -1);
         return *caller_;
     }
-    HookedMonster& monster(double x, double y) {
-        auto* m = static_cast<HookedMonster*>(rt().create_kind(hooked_monster_kind(), x, y));
-        m->sprite_index = 2;
-        return *m;
+    template <class T = FreezeTestMonster>
+    T& monster(double x, double y) {
+        T& m = rt().create<T>(x, y);
+        m.sprite_index = 2;
+        return m;
     }
     Clon* picture_at(double x, double y) {
         for (Instance* c : rt().all_of(Clon::static_kind()))
@@ -57,7 +62,7 @@ protected:
 };
 
 TEST_F(WorldFreeze, MonstersStandAsPicturesAndMoveOnFromWhereTheyWere) {
-    HookedMonster& m = monster(100, 200);
+    FreezeTestMonster& m = monster(100, 200);
     m.hspeed = 2;
     m.depth = -200;
     frames(5);
@@ -82,15 +87,17 @@ TEST_F(WorldFreeze, MonstersStandAsPicturesAndMoveOnFromWhereTheyWere) {
 }
 
 TEST_F(WorldFreeze, EachKindIsPicturedAsItsTableSays) {
-    HookedMonster& posed = monster(10, 10);
+    FreezeTestMonster& posed = monster(10, 10);
     posed.sub = 3;
     posed.xs = -1;
-    HookedMonster& running = monster(20, 10);
+    FreezeTestMonster& running = monster(20, 10);
     running.image_index = 2;
     Instance& deact = make("Desactivables", 30, 10, 2);
     deact.image_index = 1;
-    Instance& pickup = make("Objeto", 40, 10, 2);
-    pickup.image_index = 2;  // stands for idx without hooks
+    game::Objeto& pickup = rt().create<game::Objeto>(40, 10);
+    pickup.sprite_index = 2;
+    pickup.idx = 2;
+    pickup.image_index = 1;  // its running frame is not what it shows
     Instance& bush = make("FlorGholest", 50, 10, 2);
     bush.image_index = 3;
     Instance& bullet = make("Bullet", 60, 10, 2);
@@ -127,17 +134,17 @@ TEST_F(WorldFreeze, EachKindIsPicturedAsItsTableSays) {
 
 TEST_F(WorldFreeze, FreezingTwiceMakesOneSetOfPictures) {
     monster(100, 100);
-    make("Objeto", 200, 100);
+    rt().create<game::Objeto>(200, 100).sprite_index = 2;
     game::desactivar(caller());
     game::desactivar(caller());
     EXPECT_EQ(count<Clon>(), 2);
     game::activar(caller());
     EXPECT_EQ(count<Clon>(), 0);
-    EXPECT_EQ(rt().count(kind_named("Objeto")), 1);
+    EXPECT_EQ(count<game::Objeto>(), 1);
 }
 
 TEST_F(WorldFreeze, ThawingWithoutAFreezeChangesNothing) {
-    HookedMonster& m = monster(100, 100);
+    FreezeTestMonster& m = monster(100, 100);
     m.alarm[1] = 33;
     Instance& candle = make("CandelaFoghost", 50, 50);
     candle.alarm[0] = 77;
@@ -149,9 +156,9 @@ TEST_F(WorldFreeze, ThawingWithoutAFreezeChangesNothing) {
 }
 
 TEST_F(WorldFreeze, AMonsterThatFreezesTheWorldKeepsRunningWithNoPictureUnderIt) {
-    HookedMonster& boss = monster(300, 100);
+    FreezeTestMonster& boss = monster(300, 100);
     boss.hspeed = 1;
-    HookedMonster& other = monster(100, 100);
+    FreezeTestMonster& other = monster(100, 100);
     game::desactivar(boss);
     EXPECT_TRUE(boss.active());
     EXPECT_EQ(picture_at(300, 100), nullptr);
@@ -176,15 +183,34 @@ TEST_F(WorldFreeze, AGhostCandleGetsBackItsFlameTimeOfTheFreeze) {
     EXPECT_EQ(kept, 110);
 }
 
+TEST_F(WorldFreeze, AMonsterThatTellsItsOwnPoseIsPicturedByIt) {
+    auto& flipper = monster<FreezeTestFlipper>(10, 10);
+    flipper.giro = -1;
+    flipper.sub = 2;  // the template's field, which this monster does not draw with
+    flipper.xs = 1;
+    game::desactivar(caller());
+    Clon* pic = picture_at(10, 10);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->image_index, 4);
+    EXPECT_EQ(pic->image_xscale, -1);
+}
+
 TEST_F(WorldFreeze, TalkersStandStillButStayActive) {
     Instance& talker = make("npc", 100, 100, 2);
     talker.speed = 3;
     talker.image_index = 2;
+    auto& posed = rt().create<FreezeTestTalker>(200, 100);
+    posed.speed = 3;
+    posed.image_index = 2;
+    posed.image_speed = 0.5;
     game::desactivar(caller());
-    EXPECT_TRUE(talker.active());
-    EXPECT_EQ(talker.speed, 0);
-    EXPECT_EQ(talker.image_index, 0);
-    EXPECT_EQ(talker.image_speed, 0);
+    for (Instance* t : {&talker, static_cast<Instance*>(&posed)}) {
+        EXPECT_TRUE(t->active());
+        EXPECT_EQ(t->speed, 0);
+        EXPECT_EQ(t->image_index, 0);
+        EXPECT_EQ(t->image_speed, 0);
+    }
+    EXPECT_EQ(posed.sub, 1) << "its own standing still, on top of the template's";
     EXPECT_EQ(count<Clon>(), 0);
 }
 

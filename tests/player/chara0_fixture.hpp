@@ -40,7 +40,6 @@ protected:
     CharaTest() {
         game::global = game::Global{};
         game::reset_freeze_state();
-        game::clear_hurt_rules();
         game::init_trajes();
         add_sprites();
         add_sounds();
@@ -48,7 +47,6 @@ protected:
         game::global.ok = 1;
     }
     ~CharaTest() override {
-        game::clear_hurt_rules();
         game::reset_freeze_state();
         game::global = game::Global{};
     }

@@ -3,6 +3,7 @@
 // casting pose.
 #include <gtest/gtest.h>
 
+#include "families/escena.hpp"
 #include "frame/border_text.hpp"
 #include "frame/elegir.hpp"
 #include "state/texts.hpp"
@@ -84,12 +85,31 @@ TEST_F(ScenesTest, NoPauseAtZeroHitPoints) {
     EXPECT_FALSE(paused());
 }
 
-TEST_F(ScenesTest, ASceneCanBlockThePause) {
+// A scene that blocks the pause once its logo is half shown, as the opening's last one does.
+class EscenaLogo : public game::Escena {
+    ENGINE_KIND(EscenaLogo, game::Escena)
+  public:
+    double logo = 0;
+    bool blocks_pause() const override { return logo >= 0.5; }
+};
+
+TEST_F(ScenesTest, ASceneBlocksThePauseOnlyWhileItSaysSo) {
     player();
-    game::pause_blocked_by_scene = [] { return true; };
+    auto& scene = rt().create<EscenaLogo>(0, 0);
+    scene.logo = 0.5;
     press(key::escape);
-    game::pause_blocked_by_scene = nullptr;
     EXPECT_FALSE(paused());
+    scene.logo = 0.4;
+    press(key::escape);
+    EXPECT_TRUE(paused());
+}
+
+TEST_F(ScenesTest, ASceneThatSaysNothingLeavesThePauseOpen) {
+    player();
+    rt().create<game::Escena>(0, 0);
+    rt().create<EscenaLogo>(0, 0);
+    press(key::escape);
+    EXPECT_TRUE(paused());
 }
 
 struct AngleCase {

@@ -1,7 +1,12 @@
-// Dadad's walking: straight and diagonal speeds, which of two opposite keys wins, sliding past
-// wall corners into gaps, the stop in a corner, and the standing frame when she lets go.
+// Dadad's walking: straight and diagonal speeds, which of two opposite keys wins, the fixtures a
+// straight step into a wall asks, sliding past wall corners into gaps, the stop in a corner, and
+// the standing frame when she lets go.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "families/obstaculo.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "player/chara0_fixture.hpp"
 
@@ -342,21 +347,111 @@ TEST_F(PadTest, PadStepIsRefusedWhileTheSameArrowIsHeld) {
 
 namespace {
 
-TEST_F(WalkTest, AFixtureAtTheWallTakesTheStepBeforeAnySlide) {
-    // A gap she would slide into (left, 20 pixels away) but for the fixture.
-    wall(0, 508, 440, 556);
-    wall(470, 508, 2000, 556);
-    int asked = 0;
-    game::push_or_open_at_wall = [&](Chara0&, int dir) {
-        ++asked;
-        return dir == game::kDirDown;
-    };
-    Chara0& p = player(480, 480);
-    hold(key::down);
-    frames(1);
-    game::push_or_open_at_wall = nullptr;
-    EXPECT_EQ(asked, 1);
+// A fixture of the world that tells which of its hooks were asked, and takes the step as told.
+class FijoPrueba : public game::Obstaculo {
+    ENGINE_KIND(FijoPrueba, game::Obstaculo)
+  public:
+    bool takes_push = false, opens = false;
+    std::vector<int> pushed, opened;  // the directions asked
+    bool push(Chara0&, int dir) override {
+        pushed.push_back(dir);
+        return takes_push;
+    }
+    bool open(Chara0&, int dir) override {
+        opened.push_back(dir);
+        return opens;
+    }
+};
+
+class FixtureTest : public WalkTest {
+protected:
+    // A wall below her with a gap she would slide into (left, 20 pixels away) but for a fixture.
+    FixtureTest() {
+        wall(0, 508, 440, 556);
+        wall(470, 508, 2000, 556);
+    }
+    // A one-pixel fixture at (x, y); (480, 517) is her probe point walking down from (480, 480).
+    template <class T = FijoPrueba>
+    T& fixture(double x = 480, double y = 517) {
+        T& f = rt().create<T>(x, y);
+        f.sprite_index = testing_support::kMuroSprite;
+        return f;
+    }
+    Chara0& walk_down() {
+        Chara0& p = player(480, 480);
+        hold(key::down);
+        frames(1);
+        return p;
+    }
+};
+
+TEST_F(FixtureTest, AFixtureAtTheWallTakesTheStepBeforeAnySlide) {
+    FijoPrueba& f = fixture();
+    f.takes_push = true;
+    Chara0& p = walk_down();
+    EXPECT_EQ(f.pushed, std::vector<int>{game::kDirDown});
+    EXPECT_TRUE(f.opened.empty());
     EXPECT_EQ(p.x, 480) << "no slide once the fixture took the step";
 }
+
+TEST_F(FixtureTest, OpeningsAreAskedOnlyWhenNoFixtureTookThePush) {
+    FijoPrueba& lock = fixture();
+    lock.opens = true;
+    FijoPrueba& rock = fixture();
+    rock.takes_push = true;
+    Chara0& p = walk_down();
+    EXPECT_TRUE(lock.opened.empty()) << "the rock took the push";
+    rock.takes_push = false;
+    frames(1);
+    EXPECT_EQ(lock.opened.size(), 1u) << "no push taken: the lock opens";
+    EXPECT_EQ(p.x, 480);
+}
+
+TEST_F(FixtureTest, AFixtureThatTakesNothingLetsHerSlide) {
+    fixture<game::Obstaculo>();
+    FijoPrueba& f = fixture();
+    Chara0& p = walk_down();
+    EXPECT_EQ(f.pushed.size(), 1u);
+    EXPECT_EQ(f.opened.size(), 1u);
+    EXPECT_EQ(p.x, 476) << "she slides toward the gap";
+}
+
+TEST_F(FixtureTest, AFixtureAwayFromTheProbePointIsNotAsked) {
+    FijoPrueba& f = fixture(490, 517);
+    f.takes_push = true;
+    Chara0& p = walk_down();
+    EXPECT_TRUE(f.pushed.empty());
+    EXPECT_EQ(p.x, 476);
+}
+
+struct ProbeCase {
+    const char* name;
+    int key, dir;
+    double wall_x1, wall_y1, wall_x2, wall_y2;  // a wall across her way
+    double probe_x, probe_y;                    // from (480, 480)
+};
+class ProbeTest : public WalkTest, public testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(ProbeTest, AStraightStepIntoAWallAsksAtItsDirectionsProbePoint) {
+    const ProbeCase& c = GetParam();
+    wall(c.wall_x1, c.wall_y1, c.wall_x2, c.wall_y2);
+    auto& f = rt().create<FijoPrueba>(c.probe_x, c.probe_y);
+    f.sprite_index = testing_support::kMuroSprite;
+    auto& beside = rt().create<FijoPrueba>(c.probe_x + 1, c.probe_y + 1);
+    beside.sprite_index = testing_support::kMuroSprite;
+    player(480, 480);
+    hold(c.key);
+    frames(1);
+    EXPECT_EQ(f.pushed, std::vector<int>{c.dir});
+    EXPECT_TRUE(beside.pushed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ProbeTest,
+    testing::Values(ProbeCase{"Left", key::left, game::kDirLeft, 0, 0, 470, 960, 456, 493},
+                    ProbeCase{"Up", key::up, game::kDirUp, 0, 0, 1440, 491, 480, 456},
+                    ProbeCase{"Right", key::right, game::kDirRight, 490, 0, 1440, 960, 504, 493},
+                    ProbeCase{"Down", key::down, game::kDirDown, 0, 508, 1440, 960, 480, 517}),
+    [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "families/enemigo.hpp"
 #include "frame/ctrl.hpp"
 #include "state/sound.hpp"
 #include "player/chara0_fixture.hpp"
@@ -65,42 +66,94 @@ TEST_F(DamageTest, HitPointsStopAtZero) {
     EXPECT_EQ(global.HP, 0);
 }
 
-// A hurting kind for the contact tests: damage 2, feet box to y + 24.
-struct Pincho : engine::Instance {
-    ENGINE_KIND(Pincho, engine::Instance)
+// The ordinary monster of the contact tests: damage 2 by the template's rule.
+class Pincho : public game::Enemigo {
+    ENGINE_KIND(Pincho, game::Enemigo)
+  public:
+    Pincho() {
+        ataque = 2;
+        perseguir = 1;
+    }
+};
+
+// Counts the contacts it is asked about, and hurts as the template does.
+class PinchoContado : public Pincho {
+    ENGINE_KIND(PinchoContado, Pincho)
+  public:
+    void on_player_touch(game::Jugador& p) override {
+        ++asked;
+        Pincho::on_player_touch(p);
+    }
+    int asked = 0;
+};
+
+// Its parent's rule would hurt; its own never does.
+class PinchoManso : public Pincho {
+    ENGINE_KIND(PinchoManso, Pincho)
+  public:
+    void on_player_touch(game::Jugador&) override {}
+};
+
+// A hazard's rule: 3 points without needing control, the feet box to y + 27.
+class Cuchilla : public game::Enemigo {
+    ENGINE_KIND(Cuchilla, game::Enemigo)
+  public:
+    void on_player_touch(game::Jugador& p) override { hurt_player(p, 3, 27, false); }
+};
+
+// A chaser that hurts only while its own imu is set, the feet box to y + 27.
+class Acechador : public game::Enemigo {
+    ENGINE_KIND(Acechador, game::Enemigo)
+  public:
+    Acechador() { ataque = 4; }
+    void on_player_touch(game::Jugador& p) override {
+        if (imu != 0 && hurt_player(p, ataque, 27)) stop_chasing();
+    }
 };
 
 class ContactTest : public DamageTest {
 protected:
-    ContactTest() {
-        game::set_hurt_rule(Pincho::static_kind(), [this](engine::Instance&) {
-            game::HurtContact c;
-            c.hurts = true;
-            c.damage = 2;
-            c.after = [this] { ++afters; };
-            return c;
-        });
-    }
-    Pincho& pincho(double x, double y) {
-        Pincho& s = rt().create<Pincho>(x, y);
+    template <class T = Pincho>
+    T& pincho(double x, double y) {
+        T& s = rt().create<T>(x, y);
         s.sprite_index = testing_support::kMuroSprite;
         s.image_xscale = 10;
         s.image_yscale = 10;
         return s;
     }
-    int afters = 0;
 };
 
 TEST_F(ContactTest, TwoContactsInOneFrameDealOneHit) {
     Chara0& p = player(480, 480);
-    pincho(475, 495);
-    pincho(480, 497);
+    auto& first = pincho<PinchoContado>(475, 495);
+    auto& second = pincho<PinchoContado>(480, 497);
     frames(1);
     EXPECT_EQ(global.HP, 18);
-    EXPECT_EQ(afters, 1);
     EXPECT_EQ(p.imu, 1);
     EXPECT_DOUBLE_EQ(p.a, 0.6);
     EXPECT_EQ(plays(12), 1);
+    EXPECT_EQ(first.asked, 1);
+    EXPECT_EQ(second.asked, 1) << "every contact is asked, after the hit too";
+    EXPECT_EQ(first.perseguir + second.perseguir, 1) << "only the one that hit stops chasing";
+}
+
+TEST_F(ContactTest, ContactsWithDifferentRulesStillDealOneHitAFrame) {
+    Chara0& p = player(480, 480);
+    pincho<Cuchilla>(475, 495);
+    pincho(480, 497);
+    frames(1);
+    EXPECT_TRUE(global.HP == 17 || global.HP == 18) << global.HP;
+    EXPECT_EQ(p.imu, 1);
+    EXPECT_EQ(plays(12), 1);
+}
+
+TEST_F(ContactTest, TheHitStopsTheMonsterChasingForASecond) {
+    player(480, 480);
+    Pincho& s = pincho(475, 495);
+    frames(1);
+    ASSERT_EQ(global.HP, 18);
+    EXPECT_EQ(s.perseguir, 0);
+    EXPECT_EQ(s.alarm[game::Enemigo::kChaseAgain], 60);
 }
 
 TEST_F(ContactTest, InvulnerableForFortyFramesPaleForThirty) {
@@ -134,28 +187,41 @@ TEST_F(ContactTest, MonsterContactsNeedControlAndTheFeetBox) {
     EXPECT_EQ(global.HP, 18);
 }
 
-TEST_F(ContactTest, RulesThatSkipControlAndReachTheLowerFeet) {
-    game::set_hurt_rule(Pincho::static_kind(), [](engine::Instance&) {
-        game::HurtContact c;
-        c.hurts = true;
-        c.damage = 3;
-        c.bottom = 27;
-        c.needs_ok = false;
-        return c;
-    });
+TEST_F(ContactTest, AMonstersOwnRuleWinsOverItsParents) {
+    player(480, 480);
+    pincho<PinchoManso>(475, 495);
+    frames(2);
+    EXPECT_EQ(global.HP, 20);
+}
+
+TEST_F(ContactTest, ARuleMaySkipControlAndReachTheLowerFeet) {
     player(480, 480);
     global.ok = 0;
-    pincho(475, 506);
+    pincho<Cuchilla>(475, 506);
     frames(1);
     EXPECT_EQ(global.HP, 17);
 }
 
-TEST_F(ContactTest, AnInstanceThatDoesNotHurtNowIsSkipped) {
-    game::set_hurt_rule(Pincho::static_kind(), [](engine::Instance&) { return game::HurtContact{}; });
+TEST_F(ContactTest, AChaserHurtsOnlyWhileItsOwnImuIsSet) {
     player(480, 480);
-    pincho(475, 495);
+    Acechador& s = pincho<Acechador>(475, 506);
+    s.perseguir = 1;
     frames(2);
     EXPECT_EQ(global.HP, 20);
+    s.imu = 1;
+    frames(1);
+    EXPECT_EQ(global.HP, 16);
+    EXPECT_EQ(s.perseguir, 0);
+}
+
+TEST_F(ContactTest, AFrozenMonsterHurtsNobody) {
+    Chara0& p = player(480, 480);
+    auto& s = pincho<PinchoContado>(475, 495);
+    rt().deactivate(s);
+    frames(1);
+    EXPECT_EQ(global.HP, 20);
+    EXPECT_EQ(s.asked, 0);
+    EXPECT_EQ(p.imu, 0);
 }
 
 class DeathTest : public DamageTest {
