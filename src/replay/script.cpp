@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/input/keys.hpp"
@@ -11,8 +12,8 @@ namespace replay {
 
 int script_key(std::string_view name) {
     static constexpr std::array<std::string_view, 20> kNamed = {
-        "left", "right", "up", "down", "z", "x", "c", "a", "s", "d",
-        "w", "i", "j", "k", "l", "enter", "escape", "backspace", "space", ""};
+        "left", "right", "up", "down", "z", "x",     "c",      "a",         "s",     "d",
+        "w",    "i",     "j",  "k",    "l", "enter", "escape", "backspace", "space", ""};
     const bool named = std::find(kNamed.begin(), kNamed.end() - 1, name) != kNamed.end() - 1;
     bool function_key = false;
     if (name.size() >= 2 && name[0] == 'f') {
@@ -24,6 +25,18 @@ int script_key(std::string_view name) {
     return engine::key_from_name(name);
 }
 
+namespace {
+
+std::optional<double> hit_points(const std::string& text) {
+    double n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size() || !(n > 0) || !std::isfinite(n))
+        return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
 std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std::string& error) {
     std::vector<ScriptEvent> events;
     std::istringstream in{std::string(text)};
@@ -31,25 +44,34 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
     for (int number = 1; std::getline(in, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
-        std::string frame_text, action, key_text, extra;
+        std::string frame_text, action, argument, extra;
         if (!(words >> frame_text)) continue;
         auto bad = [&](const std::string& why) {
             error = "line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
-        if (!(words >> action >> key_text) || (words >> extra))
-            return bad("expected FRAME down|up|press KEY");
+        if (!(words >> action >> argument) || (words >> extra))
+            return bad("expected FRAME down|up|press KEY or FRAME hurt N");
         long frame = 0;
-        auto [p, ec] = std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
+        auto [p, ec] =
+            std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
         if (ec != std::errc() || p != frame_text.data() + frame_text.size() || frame < 1)
             return bad("the frame must be a whole number from 1 on");
-        const int key = script_key(key_text);
-        if (key < 0) return bad("unknown key '" + key_text + "'");
-        if (action == "down" || action == "press") events.push_back({frame, key, true});
-        if (action == "up") events.push_back({frame, key, false});
-        if (action == "press") events.push_back({frame + 1, key, false});
+        using Type = ScriptEvent::Type;
+        if (action == "hurt") {
+            const auto amount = hit_points(argument);
+            if (!amount)
+                return bad("hurt wants a number of hit points above 0, not '" + argument + "'");
+            events.push_back({frame, Type::Hurt, 0, *amount});
+            continue;
+        }
         if (action != "down" && action != "up" && action != "press")
             return bad("unknown action '" + action + "'");
+        const int key = script_key(argument);
+        if (key < 0) return bad("unknown key '" + argument + "'");
+        if (action == "down" || action == "press") events.push_back({frame, Type::KeyDown, key});
+        if (action == "up") events.push_back({frame, Type::KeyUp, key});
+        if (action == "press") events.push_back({frame + 1, Type::KeyUp, key});
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

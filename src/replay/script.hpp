@@ -1,5 +1,6 @@
-// Replay scripts: one timed key event a line, "FRAME down KEY", "FRAME up KEY" or
-// "FRAME press KEY" (down at FRAME, up at FRAME + 1); "#" starts a comment.
+// Replay scripts: one timed event a line, "FRAME down KEY", "FRAME up KEY", "FRAME press KEY"
+// (down at FRAME, up at FRAME + 1) or "FRAME hurt N" (N hit points of damage to the player, a
+// testing aid that lets a replay reach her death in any room); "#" starts a comment.
 #pragma once
 
 #include <optional>
@@ -10,9 +11,11 @@
 namespace replay {
 
 struct ScriptEvent {
+    enum class Type { KeyDown, KeyUp, Hurt };
     long frame = 0;
-    int key = 0;
-    bool down = true;
+    Type type = Type::KeyDown;
+    int key = 0;        // key events
+    double amount = 0;  // hurt: the hit points, more than 0
 };
 
 // The events sorted by frame (events of one frame keep the script's order), or nullopt with

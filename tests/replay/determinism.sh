@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two replays with the same seed, script and (empty) save area write identical dumps and
-# screenshots; bad arguments exit with status 2.
+# screenshots; bad arguments, scripts and expect files exit with status 2.
 set -euo pipefail
 replay=$1
 work=$(mktemp -d)
@@ -15,7 +15,13 @@ cmp "$work/shot1.png" "$work/shot2.png"
 cmp "$work/dump1.json" "$work/dump2.json"
 grep -q '"frame": 60' "$work/dump1.json"
 grep -q '"instances"' "$work/dump1.json"
-for args in "--frames" "--frames x" "--shot 0:a.png" "--script $work/none" "--bogus"; do
+mkdir "$work/folder"
+printf '{"12": {}}\n' > "$work/folder/expected.json"
+printf '{"12": [1]}\n' > "$work/bad.json"
+printf '1 press z\n' > "$work/folder/script"
+for args in "--frames" "--frames x" "--shot 0:a.png" "--script $work/none" "--bogus" \
+  "--check $work/none" "--check $work/script" "--expect $work/none" "--save-from $work/none" \
+  "--expect $work/bad.json" "--script $work/script --check $work/folder"; do
   set +e
   "$replay" $args >/dev/null 2>&1
   status=$?

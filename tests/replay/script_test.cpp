@@ -1,31 +1,48 @@
 // Replay scripts: the event lines and their errors.
+#include "replay/script.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/keys.hpp"
-#include "replay/script.hpp"
 
 namespace {
 
+using Type = replay::ScriptEvent::Type;
+
 TEST(ReplayScript, ReadsDownUpPressAndComments) {
     std::string error;
-    auto events = replay::parse_script("# walk right\n10 down right\n\n20 up right # stop\n"
-                                       "5 press z\n",
-                                       error);
+    auto events = replay::parse_script(
+        "# walk right\n10 down right\n\n20 up right # stop\n"
+        "5 press z\n",
+        error);
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 4u);
     EXPECT_EQ((*events)[0].frame, 5);
     EXPECT_EQ((*events)[0].key, engine::key::z);
-    EXPECT_TRUE((*events)[0].down);
+    EXPECT_EQ((*events)[0].type, Type::KeyDown);
     EXPECT_EQ((*events)[1].frame, 6);
-    EXPECT_FALSE((*events)[1].down);
+    EXPECT_EQ((*events)[1].type, Type::KeyUp);
     EXPECT_EQ((*events)[2].frame, 10);
     EXPECT_EQ((*events)[2].key, engine::key::right);
     EXPECT_EQ((*events)[3].frame, 20);
 }
 
+TEST(ReplayScript, ReadsHurtInItsPlaceAmongTheKeys) {
+    std::string error;
+    auto events = replay::parse_script("30 press z\n12 hurt 2.5\n12 down left\n", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 4u);
+    EXPECT_EQ((*events)[0].frame, 12);
+    EXPECT_EQ((*events)[0].type, Type::Hurt);
+    EXPECT_EQ((*events)[0].amount, 2.5);
+    EXPECT_EQ((*events)[1].type, Type::KeyDown);
+    EXPECT_EQ((*events)[1].key, engine::key::left);
+}
+
 TEST(ReplayScript, RejectsBadLinesWithTheirNumber) {
-    const char* bad[] = {"x down z", "0 down z", "10 hold z", "10 down q", "10 down", "10 down z z",
-                         "-3 up z", "10 down f13"};
+    const char* bad[] = {"x down z",    "0 down z",  "10 hold z",   "10 down q",   "10 down",
+                         "10 down z z", "-3 up z",   "10 down f13", "10 hurt",     "10 hurt 0",
+                         "10 hurt -1",  "10 hurt z", "10 hurt 2 3", "10 hurt inf", "10 press 4"};
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(replay::parse_script(std::string("1 down z\n") + line, error)) << line;
@@ -34,8 +51,9 @@ TEST(ReplayScript, RejectsBadLinesWithTheirNumber) {
 }
 
 TEST(ReplayScript, KnowsEveryListedKey) {
-    for (const char* k : {"left", "right", "up", "down", "z", "x", "c", "a", "s", "d", "w", "i",
-                          "j", "k", "l", "enter", "escape", "backspace", "space", "f1", "f12"})
+    for (const char* k :
+         {"left", "right", "up", "down", "z",     "x",      "c",         "a",     "s",  "d",  "w",
+          "i",    "j",     "k",  "l",    "enter", "escape", "backspace", "space", "f1", "f12"})
         EXPECT_GT(replay::script_key(k), 0) << k;
     EXPECT_EQ(replay::script_key("f0"), -1);
     EXPECT_EQ(replay::script_key("q"), -1);

@@ -1,11 +1,15 @@
 // orvane-replay: runs the game headless from its first room, exactly as the executable does,
-// feeding a script of timed key events and writing screenshots and state dumps on the way.
+// feeding a script of timed events and writing screenshots and state dumps on the way; it can
+// also hold the dumps against expected ones, which makes a recorded replay a regression test.
 //
-//   orvane-replay [--save-dir DIR] [--seed N] [--lang CODE] [--frames N] [--script FILE]
+//   orvane-replay [--save-dir DIR] [--save-from DIR] [--seed N] [--lang CODE] [--frames N]
+//                 [--script FILE] [--expect FILE] [--check DIR]
 //                 [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
-// "--shot 5:a.png" saves the picture that frame drew.
+// "--shot 5:a.png" saves the picture that frame drew. Exit status: 0, 1 when an expected dump
+// differs or a file cannot be written, 2 for bad arguments.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,34 +20,41 @@
 #include <string>
 #include <vector>
 
+#include "dump.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
-#include "startup/boot.hpp"
-#include "state/globals_json.hpp"
+#include "player/damage.hpp"
+#include "replay/expect.hpp"
 #include "replay/script.hpp"
-#include <cerrno>
-#include <nlohmann/json.hpp>
+#include "startup/boot.hpp"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr long kHourOfFrames = 60L * 60 * 60;
+constexpr std::size_t kDifferencesShown = 10;
 
 struct Options {
-    std::filesystem::path save_dir;
+    fs::path save_dir;
+    std::string save_from;
     std::uint64_t seed = 1;
     std::string lang;
     long frames = -1;
+    std::string script_path, expect_path;
     std::vector<replay::ScriptEvent> script;
+    std::map<long, nlohmann::json> expected;
     std::multimap<long, std::string> shots, dumps;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr << "orvane-replay: " << problem << "\n"
-              << "usage: orvane-replay [--save-dir DIR] [--seed N] [--lang CODE] [--frames N]\n"
-                 "                     [--script FILE] [--shot FRAME:FILE.png]... "
-                 "[--dump FRAME:FILE.json]...\n";
+    std::cerr
+        << "orvane-replay: " << problem << "\n"
+        << "usage: orvane-replay [--save-dir DIR] [--save-from DIR] [--seed N] [--lang CODE]\n"
+           "                     [--frames N] [--script FILE] [--expect FILE] [--check DIR]\n"
+           "                     [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n";
     std::exit(2);
 }
 
@@ -58,10 +69,27 @@ std::optional<long> whole_number(const std::string& s) {
 
 std::pair<long, std::string> frame_and_file(const std::string& flag, const std::string& arg) {
     const auto colon = arg.find(':');
-    const auto frame = colon == std::string::npos ? std::nullopt : whole_number(arg.substr(0, colon));
+    const auto frame =
+        colon == std::string::npos ? std::nullopt : whole_number(arg.substr(0, colon));
     if (!frame || *frame < 1 || colon + 1 >= arg.size())
         usage(flag + " wants FRAME:FILE with FRAME 1 or more, not '" + arg + "'");
     return {*frame, arg.substr(colon + 1)};
+}
+
+std::string read_text(const std::string& what, const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) usage("cannot read the " + what + " " + path.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A path given twice, by its own flag and by --check, is a mistake rather than a choice.
+void set_once(std::string& field, const std::string& flag, const std::string& path) {
+    if (!field.empty())
+        usage(flag +
+              " is given twice (--check DIR gives a script, an expect file and its save files)");
+    field = path;
 }
 
 Options parse(int argc, char** argv) {
@@ -74,6 +102,8 @@ Options parse(int argc, char** argv) {
         };
         if (flag == "--save-dir") {
             o.save_dir = value();
+        } else if (flag == "--save-from") {
+            set_once(o.save_from, "--save-from", value());
         } else if (flag == "--seed") {
             const auto v = whole_number(value());
             if (!v) usage("--seed wants a whole number");
@@ -85,15 +115,16 @@ Options parse(int argc, char** argv) {
             if (!v) usage("--frames wants a whole number");
             o.frames = *v;
         } else if (flag == "--script") {
-            const std::string path = value();
-            std::ifstream in(path);
-            if (!in) usage("cannot read the script " + path);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error;
-            auto events = replay::parse_script(text.str(), error);
-            if (!events) usage(path + ": " + error);
-            o.script = std::move(*events);
+            set_once(o.script_path, "--script", value());
+        } else if (flag == "--expect") {
+            set_once(o.expect_path, "--expect", value());
+        } else if (flag == "--check") {
+            const fs::path dir = value();
+            if (!fs::is_directory(dir)) usage("--check wants a replay folder, not " + dir.string());
+            set_once(o.script_path, "--script", (dir / "script").string());
+            set_once(o.expect_path, "--expect", (dir / "expected.json").string());
+            if (fs::is_directory(dir / "save"))
+                set_once(o.save_from, "--save-from", (dir / "save").string());
         } else if (flag == "--shot") {
             o.shots.insert(frame_and_file(flag, value()));
         } else if (flag == "--dump") {
@@ -102,11 +133,35 @@ Options parse(int argc, char** argv) {
             usage("unknown argument '" + flag + "'");
         }
     }
+    std::string error;
+    if (!o.script_path.empty()) {
+        auto events = replay::parse_script(read_text("script", o.script_path), error);
+        if (!events) usage(o.script_path + ": " + error);
+        o.script = std::move(*events);
+    }
+    if (!o.expect_path.empty()) {
+        auto expected = replay::parse_expectations(read_text("expect file", o.expect_path), error);
+        if (!expected) usage(o.expect_path + ": " + error);
+        o.expected = std::move(*expected);
+    }
+    if (!o.save_from.empty() && !fs::is_directory(o.save_from))
+        usage("--save-from wants a folder, not " + o.save_from);
     return o;
 }
 
-std::filesystem::path fresh_save_dir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvane-replay-XXXXXX").string();
+// A run that checks expectations stops after its last output; any other runs until the game
+// ends, an hour at most.
+long last_frame(const Options& o) {
+    if (o.frames >= 0) return o.frames;
+    if (o.expected.empty()) return kHourOfFrames;
+    long last = o.expected.rbegin()->first;
+    for (const auto* outputs : {&o.shots, &o.dumps})
+        if (!outputs->empty()) last = std::max(last, outputs->rbegin()->first);
+    return last;
+}
+
+fs::path fresh_save_dir() {
+    std::string templ = (fs::temp_directory_path() / "orvane-replay-XXXXXX").string();
     if (!mkdtemp(templ.data())) {
         std::cerr << "orvane-replay: cannot make a temporary save folder\n";
         std::exit(2);
@@ -114,49 +169,49 @@ std::filesystem::path fresh_save_dir() {
     return templ;
 }
 
-bool write_dump(engine::Runtime& rt, long frame, const std::string& path) {
-    nlohmann::json d;
-    d["frame"] = frame;
-    d["room"] = {{"number", rt.room()}, {"name", rt.room_info().name}};
-    d["globals"] = game::globals_json();
-    auto& list = d["instances"] = nlohmann::json::array();
-    for (engine::Instance* i : rt.all_of(engine::kNoKind, true)) {
-        list.push_back({{"id", i->id()},
-                        {"kind", i->kind_name()},
-                        {"x", i->x.get()},
-                        {"y", i->y.get()},
-                        {"depth", i->depth},
-                        {"sprite", i->sprite_index.get()},
-                        {"image_index", i->image_index},
-                        {"visible", i->visible},
-                        {"active", i->active()}});
-    }
+bool copy_save_area(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        std::cerr << "orvane-replay: cannot copy " << from.string() << ": " << ec.message() << "\n";
+    return !ec;
+}
+
+bool write_dump(const nlohmann::json& dump, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    out << d.dump(1) << "\n";
+    out << dump.dump(1) << "\n";
     return bool(out);
 }
 
-}  // namespace
+bool holds(const nlohmann::json& expected, const nlohmann::json& dump, const Options& o) {
+    const auto lines = replay::differences(expected, dump);
+    if (lines.empty()) return true;
+    std::cerr << "orvane-replay: frame " << dump["frame"] << " differs from " << o.expect_path
+              << ":\n";
+    for (std::size_t i = 0; i < lines.size() && i < kDifferencesShown; ++i)
+        std::cerr << "  " << lines[i] << "\n";
+    if (lines.size() > kDifferencesShown)
+        std::cerr << "  ... and " << lines.size() - kDifferencesShown << " more\n";
+    return false;
+}
 
-int main(int argc, char** argv) {
-    Options o = parse(argc, argv);
-    if (o.save_dir.empty()) {
-        o.save_dir = fresh_save_dir();
-        std::cerr << "orvane-replay: save area " << o.save_dir.string() << "\n";
+void apply(engine::Runtime& rt, const replay::ScriptEvent& e) {
+    using Type = replay::ScriptEvent::Type;
+    switch (e.type) {
+        case Type::KeyDown:
+            rt.input().key_down(e.key);
+            break;
+        case Type::KeyUp:
+            rt.input().key_up(e.key);
+            break;
+        case Type::Hurt:
+            game::quitar_vida(e.amount);
+            break;
     }
-    if (!o.lang.empty()) {
-        // The game reads the system language from the environment, as it does on a desktop.
-        unsetenv("LC_ALL");
-        unsetenv("LC_MESSAGES");
-        setenv("LANG", o.lang.c_str(), 1);
-    }
-    engine::RuntimeConfig config;
-    config.identity = game::runtime_identity();
-    config.headless = true;
-    config.save_dir = o.save_dir;
-    config.seed = o.seed;
-    engine::Runtime rt(config);
-    rt.platform().open({});
+}
+
+int run(engine::Runtime& rt, const Options& o) {
     const int first = game::boot(rt);
     if (first < 0) {
         std::cerr << "orvane-replay: the game has no first room\n";
@@ -164,28 +219,68 @@ int main(int argc, char** argv) {
     }
     rt.start(first);
 
-    const long last = o.frames >= 0 ? o.frames : kHourOfFrames;
+    const long last = last_frame(o);
     std::size_t next_event = 0;
     int status = 0;
-    for (long f = 1; f <= last && !rt.ended(); ++f) {
-        for (; next_event < o.script.size() && o.script[next_event].frame <= f; ++next_event) {
-            const auto& e = o.script[next_event];
-            if (e.down)
-                rt.input().key_down(e.key);
-            else
-                rt.input().key_up(e.key);
-        }
+    long f = 1;
+    for (; f <= last && !rt.ended(); ++f) {
+        for (; next_event < o.script.size() && o.script[next_event].frame <= f; ++next_event)
+            apply(rt, o.script[next_event]);
         rt.frame();
         for (auto [it, end] = o.shots.equal_range(f); it != end; ++it)
             if (!engine::save_png(rt.screen(), it->second)) {
                 std::cerr << "orvane-replay: cannot write " << it->second << "\n";
                 status = 1;
             }
+        const auto expected = o.expected.find(f);
+        if (o.dumps.count(f) == 0 && expected == o.expected.end()) continue;
+        const nlohmann::json dump = replay::state_dump(rt, f);
         for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it)
-            if (!write_dump(rt, f, it->second)) {
+            if (!write_dump(dump, it->second)) {
                 std::cerr << "orvane-replay: cannot write " << it->second << "\n";
                 status = 1;
             }
+        if (expected != o.expected.end() && !holds(expected->second, dump, o)) status = 1;
+    }
+    if (const auto missed = o.expected.lower_bound(f); missed != o.expected.end()) {
+        std::cerr << "orvane-replay: the run stopped after frame " << f - 1
+                  << ", before the expected frame " << missed->first << "\n";
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = parse(argc, argv);
+    const bool temporary = o.save_dir.empty();
+    // Runs that check expectations are tests: their temporary save area goes with them.
+    const bool keep_save = !temporary || o.expected.empty();
+    if (temporary) {
+        o.save_dir = fresh_save_dir();
+        if (keep_save) std::cerr << "orvane-replay: save area " << o.save_dir.string() << "\n";
+    }
+    if (!o.lang.empty()) {
+        // The game reads the system language from the environment, as it does on a desktop.
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", o.lang.c_str(), 1);
+    }
+    int status = 2;
+    if (o.save_from.empty() || copy_save_area(o.save_from, o.save_dir)) {
+        engine::RuntimeConfig config;
+        config.identity = game::runtime_identity();
+        config.headless = true;
+        config.save_dir = o.save_dir;
+        config.seed = o.seed;
+        engine::Runtime rt(config);
+        rt.platform().open({});
+        status = run(rt, o);
+    }
+    if (!keep_save) {
+        std::error_code ec;
+        fs::remove_all(o.save_dir, ec);
     }
     return status;
 }

@@ -1,0 +1,58 @@
+#include "dump.hpp"
+
+#include <map>
+#include <string>
+
+#include "player/chara0.hpp"
+#include "state/globals_json.hpp"
+
+namespace replay {
+
+namespace {
+
+nlohmann::json instance_entry(engine::Runtime& rt, const engine::Instance& i) {
+    const engine::Sprite* sprite = rt.sprites().get(i.sprite_index.get());
+    return {{"id", i.id()},
+            {"kind", i.kind_name()},
+            {"x", i.x.get()},
+            {"y", i.y.get()},
+            {"depth", i.depth},
+            {"sprite", i.sprite_index.get()},
+            {"sprite_name", sprite ? sprite->name : std::string()},
+            {"image_index", i.image_index},
+            {"visible", i.visible},
+            {"active", i.active()}};
+}
+
+// Frozen or not: the pause freeze takes her out of the frame loop, and that is worth seeing.
+nlohmann::json player_entry(engine::Runtime& rt) {
+    for (engine::Instance* i : rt.all_of(game::Chara0::static_kind(), true)) {
+        nlohmann::json p = instance_entry(rt, *i);
+        const auto& chara = static_cast<const game::Chara0&>(*i);
+        p["xs"] = chara.xs;
+        p["alpha"] = chara.a;
+        p["imu"] = chara.imu;
+        return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+nlohmann::json state_dump(engine::Runtime& rt, long frame) {
+    nlohmann::json d;
+    d["frame"] = frame;
+    d["room"] = {{"number", rt.room()}, {"name", rt.room_info().name}};
+    d["globals"] = game::globals_json();
+    d["player"] = player_entry(rt);
+    std::map<std::string, int> kinds;
+    auto& list = d["instances"] = nlohmann::json::array();
+    for (engine::Instance* i : rt.all_of(engine::kNoKind, true)) {
+        list.push_back(instance_entry(rt, *i));
+        kinds[i->kind_name()] += 1;
+    }
+    d["kinds"] = kinds;
+    return d;
+}
+
+}  // namespace replay
