@@ -1,48 +1,32 @@
-// The notices Aviso and Aviso2 and what the three notices share: measuring the text, the fades,
-// the box, the prompt and the touch close. The end-of-game notice is in aviso_c.cpp.
+// The notices Aviso and Aviso2 and what the three notices share: measuring and placing the text,
+// the box and the touch close. The end-of-game notice is in aviso_c.cpp.
 #include "frame/aviso.hpp"
 
 #include <cmath>
 
 #include "engine/audio/audio.hpp"
-#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/keys.hpp"
-#include "frame/border_text.hpp"
+#include "families/jugador.hpp"
 #include "frame/ctrl.hpp"
-#include "frame/freeze.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
-#include "platform/buttons.hpp"
-#include "platform/gamepad_maper.hpp"
 #include "state/system.hpp"
-#include "families/jugador.hpp"
 
 namespace game {
 
+ENGINE_REGISTER(NoticeBox);
 ENGINE_REGISTER(Aviso);
 ENGINE_REGISTER(Aviso2);
 
 namespace {
 
-constexpr double kLineSep = 26;
-constexpr double kFadeStep = 0.05;
-constexpr int kPromptX = 10, kPromptY = 450;
-// Sound effects: the notice, its close, the discovery fanfare and its jingle.
-constexpr int kNoticeSound = 54, kCloseSound = 16, kDiscoverFanfare = 29;
+// Sound effects: the notice and the discovery fanfare, its jingle.
+constexpr int kNoticeSound = 54, kDiscoverFanfare = 29;
 constexpr int kJingleHold = 300;
 // Aviso2's room for the icon beside its text.
 constexpr double kIconRoom = 56, kIconRoomH = 6;
-
-// Control comes back when the display has faded in; the gem counter may roll meanwhile.
-void give_back_control(bool roll_gems) {
-    CTRL* ctrl = engine::rt().find<CTRL>();
-    if (!ctrl) return;
-    ctrl->alarm[2] = 1;
-    ctrl->dok = 1;
-    if (roll_gems) ctrl->alarm[5] = 1;
-}
 
 }  // namespace
 
@@ -67,24 +51,23 @@ void HeroPose::end() {
     }
 }
 
-void NoticeBox::start_notice(bool hide_and_freeze) {
-    global.ok = 0;
-    check_gamepad(*this);
-    get_buttons(*this);
-    strok = prompt_text();
-    f = global.trueFont2;
-    const int vw = rt().view().width;
-    mitad = std::floor(vw / 2.0);
-    wi = std::ceil(0.75 * vw);
-    if (!hide_and_freeze) return;
-    if (CTRL* ctrl = rt().find<CTRL>()) ctrl->alarm[3] = 1;
-    desactivar(*this);
-    alarm[0] = 1;
+void NoticeBox::on_alarm(int n) {
+    if (n != kMeasure) {
+        Parent::on_alarm(n);
+        return;
+    }
+    lay_out();
+    start_fade_in();
+}
+
+void NoticeBox::lay_out() {
+    measure(0, 0);
+    place_above_hero();
 }
 
 void NoticeBox::measure(double extra_w, double extra_h) {
     engine::Canvas& c = rt().canvas();
-    c.set_font(int(f));
+    c.set_font(f);
     w = c.string_width_ext(str, kLineSep, wi) + extra_w;
     h = c.string_height_ext(str, kLineSep, wi) + extra_h;
 }
@@ -98,67 +81,26 @@ void NoticeBox::place_above_hero() {
     }
 }
 
-void NoticeBox::fade_in() {
-    a += kFadeStep;
-    if (a >= 1 - engine::kEpsilon) {
-        a = 1;
-        ok = 1;
-    } else {
-        alarm[1] = 1;
-    }
-}
-
-bool NoticeBox::fade_out() {
-    a -= kFadeStep;
-    if (a <= engine::kEpsilon) {
-        a = 0;
-        return true;
-    }
-    alarm[2] = 1;
-    return false;
-}
-
 void NoticeBox::draw_box(double text_x, double text_y) {
     engine::Canvas& c = rt().canvas();
-    const double half = std::floor(w / 2);
-    c.set_alpha(a);
-    c.set_color(engine::rgba(255, 255, 255));
-    c.draw_roundrect(mitad - half - 12, yp, mitad + half + 12, yp + h + 24, false);
+    draw_frame(24);
     c.set_color(engine::rgba(0, 0, 0));
-    c.set_font(int(f));
+    c.set_font(f);
     c.set_halign(engine::HAlign::Center);
     c.draw_text_ext(text_x, text_y, str, kLineSep, wi);
     c.set_halign(engine::HAlign::Left);
     c.set_alpha(1);
 }
 
-void NoticeBox::draw_prompt() {
-    if (!may_close()) return;
-    engine::Canvas& c = rt().canvas();
-    c.set_font(int(global.trueFont2));
-    c.set_halign(engine::HAlign::Left);
-    draw_border(kPromptX, kPromptY, strok);
+void NoticeBox::on_draw_overlay() {
+    if (a <= 0) return;
+    draw_box(mitad, yp + 12);
+    draw_prompt();
 }
 
-void NoticeBox::close_notice() {
-    ok = 0;
-    alarm[2] = 1;
-    play_FX(kCloseSound);
-}
-
-void NoticeBox::hero_notice_alarm(int n, double extra_w, double extra_h) {
-    switch (n) {
-        case 0:
-            measure(extra_w, extra_h);
-            place_above_hero();
-            alarm[1] = 1;
-            break;
-        case 1: fade_in(); break;
-        case 2:
-            if (fade_out()) rt().destroy(*this);
-            break;
-        default: break;
-    }
+void NoticeBox::give_back_control(bool roll_gems) {
+    CTRL* ctrl = display_back(true);
+    if (ctrl && roll_gems) ctrl->alarm[5] = 1;
 }
 
 void NoticeBox::on_touch(engine::PointerEvent e, int point) {
@@ -174,7 +116,8 @@ void NoticeBox::on_touch(engine::PointerEvent e, int point) {
 // --- Aviso ---------------------------------------------------------------------------------
 
 void Aviso::on_create() {
-    start_notice(true);
+    Parent::on_create();
+    alarm[kMeasure] = 1;
     alarm[11] = 2;
     alarm[3] = 10;
 }
@@ -184,7 +127,7 @@ void Aviso::on_step() {
 }
 
 bool Aviso::may_close() const {
-    if (ok != 1) return false;
+    if (!Parent::may_close()) return false;
     return mmusic == 0 || time_m_wait <= 0 || !rt().audio().is_playing(kDiscoverFanfare);
 }
 
@@ -202,45 +145,42 @@ void Aviso::on_alarm(int n) {
         case 3:
             if (fanfare == 1) pose.strike();
             break;
-        default: hero_notice_alarm(n, 0, 0); break;
+        default:
+            Parent::on_alarm(n);
+            break;
     }
 }
 
-void Aviso::on_key_press(int key) {
-    if (key != engine::key::z || !may_close()) return;
-    close_notice();
+void Aviso::closing() {
     if (fanfare == 1) pose.end();
     if (mmusic == 1 && global.musica != 0) resume_music();
     if (dok != 0) give_back_control(true);
 }
 
-void Aviso::on_draw_overlay() {
-    if (a <= 0) return;
-    draw_box(mitad, yp + 12);
-    draw_prompt();
-}
-
 // --- Aviso2 --------------------------------------------------------------------------------
 
 void Aviso2::on_create() {
-    start_notice(true);
+    Parent::on_create();
     wi -= kIconRoom;
     play_FX(kNoticeSound);
+    alarm[kMeasure] = 1;
     alarm[3] = 10;
 }
 
 void Aviso2::on_alarm(int n) {
-    switch (n) {
-        case 3:
-            if (fanfare == 1) pose.strike();
-            break;
-        default: hero_notice_alarm(n, kIconRoom, kIconRoomH); break;
+    if (n == 3) {
+        if (fanfare == 1) pose.strike();
+        return;
     }
+    Parent::on_alarm(n);
 }
 
-void Aviso2::on_key_press(int key) {
-    if (key != engine::key::z || !may_close()) return;
-    close_notice();
+void Aviso2::lay_out() {
+    measure(kIconRoom, kIconRoomH);
+    place_above_hero();
+}
+
+void Aviso2::closing() {
     if (fanfare == 1) pose.end();
     if (dok != 0) give_back_control(false);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "frame/modal_box.hpp"
 
 namespace game {
 
@@ -29,52 +30,42 @@ struct HeroPose {
     void end();
 };
 
-// What the three notices share: measuring, fading, the prompt and the touch close. Not a kind of
-// its own, so that waiting for "no Aviso" does not wait for an Aviso2.
-class NoticeBox : public engine::Instance {
-public:
+// What the three notices share: one text measured in a box, the prompt and the touch close. By
+// default a notice hides the display, freezes the world and stands above the hero.
+class NoticeBox : public PromptBox {
+    ENGINE_KIND(NoticeBox, PromptBox)
+  public:
+    enum : int { kMeasure = 0 };  // then the base's fades: 1 in, 2 out
+
     std::string str;       // the text; "#" breaks the line
     double dok = 1;        // closing hands control back through the room controller
-    double a = 0;          // alpha
-    double ok = 0;         // waiting for the key
-    double w = 0, h = 0;   // measured size
-    double yp = 80;        // top of the box
-    double mitad = 0;      // half the view width
-    double wi = 0;         // wrapping width
-    double f = 2;          // font (global.trueFont2)
-    std::string strok;     // the prompt
-    std::string _bt_aceptar;
-    double gpagn = -1, _gamepad = 0, _joystick = 0;  // cleared by check_gamepad
     int touch_point = -1;  // the touch point that may close it, -1 none
 
+    NoticeBox() { yp = 80; }
+
+    // Alarm 0 measures and places the box and starts the fade in.
+    void on_alarm(int n) override;
     void on_touch(engine::PointerEvent e, int point) override;
-    void on_draw() override {}
+    // The box with its text centred at mitad, and the prompt.
+    void on_draw_overlay() override;
 
-    // May the key close it now (and is the prompt drawn)?
-    virtual bool may_close() const { return ok == 1; }
+  protected:
+    bool hides_display() const override { return true; }
+    bool freezes_world() const override { return true; }
+    // Sets w, h and yp: by default the text alone, with the box above the hero.
+    virtual void lay_out();
 
-protected:
-    // Creation shared by all three: takes control, reads the prompt. `hide_and_freeze`: the
-    // display goes, the world freezes and the box is measured next frame.
-    void start_notice(bool hide_and_freeze);
-    // Measures str at wi with 26 pixels between lines, `extra_w`/`extra_h` added to the box.
+    // Measures str at wi, `extra_w`/`extra_h` added to the box.
     void measure(double extra_w, double extra_h);
     void place_above_hero();
-    // One frame of the fades (alarms 1 and 2). fade_out returns true when it reached 0.
-    void fade_in();
-    bool fade_out();
     void draw_box(double text_x, double text_y);
-    void draw_prompt();
-    // The accept key's close: the fade out starts and the close sound plays.
-    void close_notice();
-    // Alarms 0 to 2 of the notices shown over the hero: measure (with `extra_w`/`extra_h`) and
-    // place, fade in, fade out and go.
-    void hero_notice_alarm(int n, double extra_w, double extra_h);
+    // The display back with control; the gem counter may roll meanwhile.
+    void give_back_control(bool roll_gems);
 };
 
 class Aviso : public NoticeBox {
     ENGINE_KIND(Aviso, NoticeBox)
-public:
+  public:
     double fanfare = 0;      // the hero strikes her fanfare pose 10 frames after creation
     double mmusic = 0;       // the discovery jingle plays instead of the notice sound
     double time_m_wait = 0;  // frames left of the jingle's hold
@@ -84,34 +75,46 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
-    void on_key_press(int key) override;
-    void on_draw_overlay() override;
     bool may_close() const override;
+
+  protected:
+    void closing() override;
 };
 
 class Aviso2 : public NoticeBox {
     ENGINE_KIND(Aviso2, NoticeBox)
-public:
-    int sp = -1;           // icon sprite
-    double sub = 0;        // its sub-image
+  public:
+    int sp = -1;     // icon sprite
+    double sub = 0;  // its sub-image
     double fanfare = 1;
     HeroPose pose;
 
     // Alarms: 0 measure, 1 fade in, 2 fade out, 3 fanfare pose.
     void on_create() override;
     void on_alarm(int n) override;
-    void on_key_press(int key) override;
     void on_draw_overlay() override;
+
+  protected:
+    // Room for the icon on the text's left.
+    void lay_out() override;
+    void closing() override;
 };
 
 class AVisoC : public NoticeBox {
     ENGINE_KIND(AVisoC, NoticeBox)
-public:
+  public:
     // Alarms: 0 measure, 1 fade in, 2 fade out, 5 back to the first room, 11 sound.
     void on_create() override;
     void on_alarm(int n) override;
-    void on_key_press(int key) override;
-    void on_draw_overlay() override;
+
+  protected:
+    // It ends by restarting the game: nothing is hidden or frozen that would have to come back.
+    bool hides_display() const override { return false; }
+    bool freezes_world() const override { return false; }
+    // The box stays at its fixed height.
+    void lay_out() override { measure(0, 0); }
+    // The game starts again a second after the box has gone.
+    void hidden() override;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/data/files.hpp"
 #include "engine/data/random.hpp"
 #include "engine/data/sha1.hpp"
-#include "engine/input/keys.hpp"
 #include "frame/aviso.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
@@ -42,14 +41,15 @@ std::string glory_marker_line() {
 bool write_glory_marker() {
     engine::SaveArea& files = engine::rt().files();
     if (files.write_file(glory_marker_path(), glory_marker_line() + "\n")) return true;
-    std::fprintf(stderr, "AVisoC: could not write the glory marker %s; glory mode holds for this run only\n",
-                 files.resolve(glory_marker_path()).string().c_str());
+    std::fprintf(
+        stderr, "AVisoC: could not write the glory marker %s; glory mode holds for this run only\n",
+        files.resolve(glory_marker_path()).string().c_str());
     return false;
 }
 
 void AVisoC::on_create() {
     rt().audio().stop_all();
-    start_notice(false);
+    Parent::on_create();
     DialogCursor cur;
     set_cartel(cur, str, kEndingFile, kEndingLine);
     yp = 200;
@@ -59,36 +59,25 @@ void AVisoC::on_create() {
     }
     global.enablepain = 1;
     write_glory_marker();
-    // (The phones' cloud copy of the marker needs the phone game service, which this build has not.)
+    // (The phones' cloud copy of the marker needs the phone game service; this build has none.)
     alarm[11] = kShowDelay;
-    alarm[0] = kShowDelay;
+    alarm[kMeasure] = kShowDelay;
 }
 
 void AVisoC::on_alarm(int n) {
     switch (n) {
-        case 11: play_FX(kShowSound); break;
-        case 0:
-            measure(0, 0);
-            alarm[1] = 1;
+        case 11:
+            play_FX(kShowSound);
             break;
-        case 1: fade_in(); break;
-        case 2:
-            if (fade_out()) alarm[5] = kRestartDelay;
+        case 5:
+            restart_game();
             break;
-        case 5: restart_game(); break;
-        default: break;
+        default:
+            Parent::on_alarm(n);
+            break;
     }
 }
 
-void AVisoC::on_key_press(int key) {
-    if (key != engine::key::z || ok != 1) return;
-    close_notice();
-}
-
-void AVisoC::on_draw_overlay() {
-    if (a <= 0) return;
-    draw_box(mitad, yp + 12);
-    draw_prompt();
-}
+void AVisoC::hidden() { alarm[5] = kRestartDelay; }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 
 namespace game {
 
@@ -172,16 +173,13 @@ void TopFixer::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();
     const double w = rt().view().width;
     constexpr double kOverlayHeight = 480;
-    const engine::Pixel old_color = c.color();
-    const double old_alpha = c.alpha();
+    engine::DrawStateGuard keep(c);
     c.set_color(engine::rgba(0, 0, 0));
     c.set_alpha(1);
     c.draw_rectangle(-1, -1, w, -1, false);
     c.draw_rectangle(-1, kOverlayHeight, w, kOverlayHeight, false);
     c.draw_rectangle(-1, -1, -1, kOverlayHeight, false);
     c.draw_rectangle(w, -1, w, kOverlayHeight, false);
-    c.set_color(old_color);
-    c.set_alpha(old_alpha);
 }
 
 }  // namespace game

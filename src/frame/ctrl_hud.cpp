@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 #include "frame/border_text.hpp"
 #include "frame/ctrl.hpp"
 #include "state/global.hpp"
@@ -51,9 +52,7 @@ void bar_fill(double sub, double x, double y, double v, double m, double alpha) 
 void CTRL::on_draw_overlay() {
     engine::Canvas& c = canvas();
     const double w = rt().view().width;
-    const int font = c.font();
-    const HAlign align = c.halign();
-    const double alpha = c.alpha();
+    engine::DrawStateGuard keep(c, {.color = false});
     if (full_display_d != 0) {
         if (mosPatch != 0)
             for (int i = 0; i < 5; ++i)
@@ -73,9 +72,6 @@ void CTRL::on_draw_overlay() {
             c.draw_rectangle(0, 0, w, rt().view().height, false);
         }
     }
-    c.set_font(font);
-    c.set_halign(align);
-    c.set_alpha(alpha);
 }
 
 void CTRL::draw_hp() {

@@ -12,19 +12,17 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
-#include "frame/freeze.hpp"
+#include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
-#include "platform/gamepad_maper.hpp"
 
 namespace game {
 
 ENGINE_REGISTER(Elegir);
 
 namespace {
-constexpr double kFadeStep = 0.05;
 constexpr int kBlinkFrames = 40, kTapDelay = 10;
-constexpr int S_Abre = 9, S_Cierra = 16;
+constexpr int S_Abre = 9;
 // The answers' frames, as tall as sp_options, centred 130 pixels apart.
 constexpr double kFirstAnswerY = 203, kAnswerStep = 130, kHalfWidth = 155, kHalfHeight = 40;
 
@@ -34,54 +32,38 @@ void music_to(double gain) {
 }  // namespace
 
 void Elegir::on_create() {
+    Parent::on_create();
+    // The question takes the middle to the nearest pixel (halves to even) where the other boxes
+    // round it down; on some odd view widths the two differ by one.
+    mitad = engine::round_even(rt().view().width / 2.0);
     music_to(kMusicDuck * global.bgvolume);
     play_FX(S_Abre);
-    check_gamepad(*this);
-    global.ok = 0;
-    desactivar(*this);
     boton = dvs_is_mobile_new();
-    mitad = engine::round_even(rt().view().width / 2.0);
-    alarm[0] = 1;
-    alarm[11] = kBlinkFrames;
+    start_fade_in();
+    alarm[kBlink] = kBlinkFrames;
 }
 
 void Elegir::on_alarm(int n) {
     switch (n) {
-        case 11:
+        case kBlink:
             sub = 1 - sub;
-            alarm[11] = kBlinkFrames;
+            alarm[kBlink] = kBlinkFrames;
             break;
-        case 0:
-            a += kFadeStep;
-            if (a < 1 - engine::kEpsilon) {
-                alarm[0] = 1;
-            } else {
-                a = 1;
-                ok = 1;
-            }
-            break;
-        case 5:
+        case kTapped:
             rt().perform_key(*this, engine::key::z, true);
             break;
-        case 1:
-            a -= kFadeStep;
-            if (a > engine::kEpsilon)
-                alarm[1] = 1;
-            else
-                answer();
-            break;
         default:
+            Parent::on_alarm(n);
             break;
     }
 }
 
-void Elegir::answer() {
-    a = 0;
+void Elegir::hidden() {
     if (engine::Instance* asker = rt().get(ctrl)) {
         if (auto* p = dynamic_cast<Preguntador*>(asker)) p->sel = sel;
         rt().perform_alarm(*asker, 5);
     }
-    rt().destroy(*this);
+    Parent::hidden();
 }
 
 void Elegir::on_key_press(int key) {
@@ -92,13 +74,12 @@ void Elegir::on_key_press(int key) {
     } else if (key == engine::key::up && sel == 1) {
         sel = 0;
         play_FX(S_Click);
-    } else if (key == engine::key::z) {
-        play_FX(S_Cierra);
-        ok = 0;
-        alarm[1] = 1;
-        music_to(global.bgvolume);
+    } else {
+        Parent::on_key_press(key);
     }
 }
+
+void Elegir::closing() { music_to(global.bgvolume); }
 
 void Elegir::on_touch(engine::PointerEvent e, int point) {
     if (e != engine::PointerEvent::Press || point != 0) return;
@@ -112,7 +93,7 @@ void Elegir::tap(double px, double py) {
         if (std::fabs(px - mitad) <= kHalfWidth && std::fabs(py - cy) <= kHalfHeight) {
             sel = i;
             target_pressed = 1;
-            alarm[5] = kTapDelay;
+            alarm[kTapped] = kTapDelay;
             return;
         }
     }

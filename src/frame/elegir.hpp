@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "frame/modal_box.hpp"
 
 namespace game {
 
@@ -16,31 +17,39 @@ class Preguntador {
     double sel = 0;
 };
 
-class Elegir : public engine::Instance {
-    ENGINE_KIND(Elegir, engine::Instance)
+class Elegir : public ModalBox {
+    ENGINE_KIND(Elegir, ModalBox)
   public:
     static constexpr double kMusicDuck = 0.3;  // of the music volume while the box is open
     static constexpr int kDuckMilliseconds = 500;
+    // Alarms: 0 fade in, 1 fade out, 5 the tapped answer's key press, 11 the cursor's blink.
+    enum : int { kFadeIn = 0, kFadeOut = 1, kTapped = 5, kBlink = 11 };
 
     engine::InstanceId ctrl = engine::kNoone;  // the asker
     std::string txt, op1, op2;                 // the question ("#" breaks a line), the answers
     double sel = 0;                            // the answer under the cursor
-    double a = 0, ok = 0, sub = 0;
-    double boton = 0, target_pressed = 0;  // touch mode, an answer was tapped
-    double mitad = 0;
-    double gpagn = -1, _gamepad = 0, _joystick = 0;
+    double sub = 0;                            // the cursor's blink frame
+    double boton = 0, target_pressed = 0;      // touch mode, an answer was tapped
 
     void on_create() override;
     void on_alarm(int n) override;
+    // Up and down move the cursor; Z closes the box (the base's).
     void on_key_press(int key) override;
     // The global left press of a phone: touch point 0.
     void on_touch(engine::PointerEvent e, int point) override;
-    void on_draw() override {}
     void on_draw_overlay() override;
+
+  protected:
+    bool freezes_world() const override { return true; }
+    int fade_in_alarm() const override { return kFadeIn; }
+    int fade_out_alarm() const override { return kFadeOut; }
+    // The music comes back up as the box starts to go.
+    void closing() override;
+    // The answer goes to the asker, whose alarm 5 runs before the box goes.
+    void hidden() override;
 
   private:
     void tap(double px, double py);
-    void answer();
 };
 
 }  // namespace game

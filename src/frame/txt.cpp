@@ -1,35 +1,32 @@
 // The dialogue bubble: page layout (measure, re-wrap by words, place the bubble and the tail's
-// range), the fades and the typewriter shared with the information box, the accept key and the
-// hand-back when the last page goes.
+// range), the typewriter shared with the information box, the accept key and the hand-back when
+// the last page goes.
 #include "frame/txt.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "families/npc.hpp"
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
-#include "frame/border_text.hpp"
-#include "frame/ctrl.hpp"
+#include "families/jugador.hpp"
+#include "families/npc.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
-#include "platform/buttons.hpp"
-#include "platform/gamepad_maper.hpp"
 #include "state/system.hpp"
-#include "families/jugador.hpp"
 
 namespace game {
 
+ENGINE_REGISTER(Bocadillo);
 ENGINE_REGISTER(TXT);
 
 namespace {
 
 constexpr int kTick = 3;  // frames per typed character
-constexpr double kFadeStep = 0.05;
 constexpr int S_Tecleo = 22, S_Cierra = 16, S_Pasa = 91;
 
 // Where the line being built starts: after the last "#" that breaks a line ("\#" is a "#").
@@ -45,19 +42,6 @@ std::size_t char_length(std::string_view s, std::size_t i) {
     while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
     return n;
 }
-
-// Sets the canvas font for a measure and puts the caller's back afterwards.
-class FontScope {
-  public:
-    FontScope(engine::Canvas& c, int font) : c_(c), old_(c.font()) { c_.set_font(font); }
-    ~FontScope() { c_.set_font(old_); }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-  private:
-    engine::Canvas& c_;
-    int old_;
-};
 
 }  // namespace
 
@@ -90,27 +74,50 @@ int Bocadillo::pages() const {
     return int(std::min<double>(std::floor(n), kMaxPages));
 }
 
-void Bocadillo::start_bubble() {
-    check_gamepad(*this);
-    get_buttons(*this);
-    strok = prompt_text();
-    f = int(global.trueFont2);
-    const int vw = engine::rt().view().width;
-    mitad = std::floor(vw / 2.0);
-    wi = std::ceil(0.75 * vw);
+void Bocadillo::on_create() {
+    Parent::on_create();
     yplusj = os_type() == OsKind::Windows ? 1 : 0;
+    alarm[kLayOut] = 1;
+}
+
+void Bocadillo::on_alarm(int n) {
+    switch (n) {
+        case kLayOut:
+            lay_out_page();
+            break;
+        case kTypewriter:
+            if (type_tick()) page_typed();
+            break;
+        default:
+            Parent::on_alarm(n);
+            break;
+    }
+}
+
+// The place and the tail's range come from the page as written; the re-wrap, which may break a
+// line earlier, comes after them (a speaker's bubble follows the new height when it is drawn,
+// the narrator's keeps its place).
+void Bocadillo::lay_out_page() {
+    m = std::clamp(m, 0.0, double(pages() - 1));
+    str.clear();
+    measure_page();
+    place_page();
+    start_fade_in();
+    lay_out_text();
 }
 
 void Bocadillo::measure_page() {
     engine::Canvas& c = engine::rt().canvas();
-    FontScope font(c, f);
+    engine::DrawStateGuard keep(c);
+    c.set_font(f);
     w = c.string_width_ext(page(), kLineSep, wi);
     h = c.string_height_ext(page(), kLineSep, wi);
 }
 
 void Bocadillo::lay_out_text() {
     engine::Canvas& c = engine::rt().canvas();
-    FontScope font(c, f);
+    engine::DrawStateGuard keep(c);
+    c.set_font(f);
     page() = rewrap_words(c, page(), wi);
     w = c.string_width_ext(page(), kLineSep, wi);
     h = engine::round_even(c.string_height_ext(page(), kLineSep, wi));
@@ -118,16 +125,9 @@ void Bocadillo::lay_out_text() {
     char_ = 1;
 }
 
-bool Bocadillo::fade_in_step() {
-    a += kFadeStep;
-    if (a < 1 - engine::kEpsilon) {
-        alarm[1] = 1;
-        return false;
-    }
-    a = 1;
+void Bocadillo::shown() {
     acel = 1;
-    alarm[4] = 1;
-    return true;
+    alarm[kTypewriter] = 1;
 }
 
 bool Bocadillo::type_tick() {
@@ -144,36 +144,21 @@ bool Bocadillo::type_tick() {
         char_ += 1;
     }
     play_FX(S_Tecleo);
-    alarm[4] = kTick;
+    alarm[kTypewriter] = kTick;
     return false;
 }
 
-bool Bocadillo::fade_out_step() {
-    a -= kFadeStep;
-    if (a > engine::kEpsilon) {
-        alarm[2] = 1;
-        return false;
-    }
-    a = 0;
-    return true;
-}
-
-void Bocadillo::next_page_or_go() {
+void Bocadillo::hidden() {
     m += 1;
     if (m < pages())
-        alarm[0] = 1;
+        alarm[kLayOut] = 1;
     else
-        rt().destroy(*this);
+        Parent::hidden();
 }
 
-bool Bocadillo::accept_page() {
-    if (ok != 0) {
-        ok = 0;
-        alarm[2] = 1;
-        return true;
-    }
-    if (acel != 0) rapido = 1;
-    return false;
+void Bocadillo::on_key_press(int key) {
+    if (key == engine::key::z && ok == 0 && acel != 0) rapido = 1;
+    Parent::on_key_press(key);
 }
 
 void Bocadillo::on_step() {
@@ -185,14 +170,6 @@ void Bocadillo::on_step() {
         }
 }
 
-void Bocadillo::draw_body() const {
-    engine::Canvas& c = engine::rt().canvas();
-    c.set_alpha(a);
-    c.set_color(engine::rgba(255, 255, 255));
-    const double half = std::floor(w / 2);
-    c.draw_roundrect(mitad - half - 12, yp, mitad + half + 12, yp + h + 25, false);
-}
-
 void Bocadillo::draw_text_and_prompt() const {
     engine::Canvas& c = engine::rt().canvas();
     c.set_alpha(a);
@@ -201,10 +178,7 @@ void Bocadillo::draw_text_and_prompt() const {
     c.set_valign(engine::VAlign::Top);
     c.set_font(f);
     c.draw_text_ext(mitad - std::floor(w / 2), yp + 12, str, kLineSep, wi);
-    if (ok != 0) {
-        c.set_font(int(global.trueFont2));
-        draw_border(10, 450, strok);
-    }
+    draw_prompt();
     c.set_alpha(1);
 }
 
@@ -225,38 +199,7 @@ engine::Instance* TXT::speaker(int i) const {
     return k >= 0 ? rt().first(k) : nullptr;
 }
 
-void TXT::on_create() {
-    global.ok = 0;
-    if (CTRL* ctrl = rt().find<CTRL>()) ctrl->alarm[3] = 1;
-    start_bubble();
-    desactivar(*this);
-    alarm[0] = 1;
-}
-
-void TXT::on_alarm(int n) {
-    switch (n) {
-        case 0:
-            lay_out_page();
-            break;
-        case 1:
-            if (fade_in_step()) end_fade_in();
-            break;
-        case 4: type_tick(); break;
-        case 2:
-            if (fade_out_step()) end_fade_out();
-            break;
-        default:
-            break;
-    }
-}
-
-void TXT::lay_out_page() {
-    m = std::clamp(m, 0.0, double(pages() - 1));
-    str.clear();
-    // The place and the tail's range come from the page as written; the re-wrap, which may
-    // break a line earlier, comes after them (a speaker's bubble follows the new height when
-    // it is drawn, the narrator's keeps its place).
-    measure_page();
+void TXT::place_page() {
     const engine::Instance* sp = speaker();
     const Jugador* hero = rt().find<Jugador>();
     factormov = 0;
@@ -274,8 +217,6 @@ void TXT::lay_out_page() {
     yp = sp ? engine::round_even(sp->y - rt().view().y - 96 - h)
             : engine::round_even((200 - h) * 5 / 12);
     yp = std::max(yp, 12.0);
-    alarm[1] = 1;
-    lay_out_text();
 }
 
 // Speakers named by object number whose object descends from object 510.
@@ -288,34 +229,25 @@ void TXT::set_talking_frame(int page, double sub) const {
     rt().each(k, [sub](engine::Instance& i) { i.image_index = sub; });
 }
 
-void TXT::end_fade_in() {
+void TXT::shown() {
+    Parent::shown();
     set_talking_frame(int(m), 1);
     const int face = xpress[std::size_t(m)];
     if (face != -1)
         if (Jugador* hero = rt().find<Jugador>()) hero->sprite_index = face;
 }
 
-void TXT::end_fade_out() {
+void TXT::hidden() {
     const int i = int(m);
     if (i + 1 >= pages() || per[std::size_t(i + 1)] != per[std::size_t(i)]) set_talking_frame(i, 0);
-    next_page_or_go();
+    Parent::hidden();
 }
 
-void TXT::on_key_press(int key) {
-    if (key == engine::key::z) accept();
-}
+int TXT::closing_sound() const { return closes_dialogue() ? S_Cierra : S_Pasa; }
 
-void TXT::accept() {
-    if (!accept_page()) return;
-    if (last_page() && dok == 1) {
-        play_FX(S_Cierra);
-        if (CTRL* ctrl = rt().find<CTRL>()) {
-            ctrl->dok = 0;
-            ctrl->alarm[2] = 1;
-        }
-    } else {
-        play_FX(S_Pasa);
-    }
+// The display fades back in at once; control and the thaw wait for the bubble to go.
+void TXT::closing() {
+    if (closes_dialogue()) display_back(false);
 }
 
 void TXT::follow_speaker() {

@@ -1,6 +1,6 @@
 // The dialogue bubble TXT: a white speech bubble on the overlay whose tail points at the speaker,
-// typing each page out one character at a time while the world stays frozen, and the page
-// layout and typewriter it shares with the menu's information box TXTAyuda.
+// typing each page out one character at a time while the world stays frozen, and its family
+// Bocadillo: the page layout and typewriter it shares with the menu's information box TXTAyuda.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/instance.hpp"
+#include "frame/modal_box.hpp"
 
 namespace engine {
 class Canvas;
@@ -16,7 +17,6 @@ class Canvas;
 namespace game {
 
 inline constexpr int kMaxPages = 60;
-inline constexpr double kLineSep = 26;  // pixels between the lines of a page
 // Speakers (TXT::per): the hero, nobody (the narrator), or an instance id, or an object number
 // (that object's first instance). Instance ids are far above every object number.
 inline constexpr engine::InstanceId kHablaChara = 1;
@@ -26,58 +26,63 @@ inline constexpr engine::InstanceId kHablaNadie = -1;
 // takes a line of its own. Breaks already in the page ("#") stay.
 std::string rewrap_words(const engine::Canvas& canvas, std::string_view page, double wi);
 
-// What the bubble and the information box share: the pages, the fades, the typewriter, the
-// prompt and the touch that accepts. Not a kind of its own. Alarms: 0 lay out, 1 fade in, 2 fade
-// out, 4 typewriter.
-class Bocadillo : public engine::Instance {
+// The family of the bubble and the information box: the pages, the typewriter, the prompt and
+// the touch that accepts. Each page is laid out (alarm 0), fades in, types out (alarm 4), waits
+// for the key and fades out; the box goes after the last.
+class Bocadillo : public PromptBox {
+    ENGINE_KIND(Bocadillo, PromptBox)
   public:
-    double n = 1;                                    // pages; clamped to 1..60 where it is read
-    std::array<std::string, kMaxPages> txt;          // "#" breaks a line
-    double m = 0;                                    // page shown
-    std::string str;                                 // what is revealed of page m
-    double char_ = 1;                                // next character to reveal, from 1 (`char`)
-    double a = 0;                                    // alpha of everything drawn
-    double ok = 0, acel = 0, rapido = 0;             // waiting for the key / typing / show the rest
-    double w = 0, h = 0, yp = 0;                     // laid-out page and the bubble's top
-    double mitad = 0, wi = 0;                        // half the view width, the wrapping width
-    int f = 2;                                       // the text font
-    double yplusj = 0;                               // the tail's base is drawn this much lower
-    std::string strok;                               // the prompt
-    double gpagn = -1, _gamepad = 0, _joystick = 0;  // pad fields (check_gamepad)
-    std::string _bt_aceptar;
+    enum : int { kLayOut = 0, kTypewriter = 4 };  // the base's fades are 1 in and 2 out
+
+    double n = 1;                            // pages; clamped to 1..60 where it is read
+    std::array<std::string, kMaxPages> txt;  // "#" breaks a line
+    double m = 0;                            // page shown
+    std::string str;                         // what is revealed of page m
+    double char_ = 1;                        // next character to reveal, from 1 (`char`)
+    double acel = 0, rapido = 0;             // typing / show the rest at the next tick
+    double yplusj = 0;                       // the tail's base is drawn this much lower
 
     int pages() const;  // n clamped to 1..kMaxPages
     bool last_page() const { return m >= pages() - 1; }
     std::string& page() { return txt[std::size_t(m)]; }
 
+    // Opening, and the first page laid out next frame.
+    void on_create() override;
     // On a phone any new touch is the accept key.
     void on_step() override;
-    void on_draw() override {}
+    // Alarm 0 lays out page m, alarm 4 is the typewriter; the fades are the base's.
+    void on_alarm(int n) override;
+    // While a page types out the key shows the rest of it; a whole page it closes.
+    void on_key_press(int key) override;
 
   protected:
-    // Creation: pad fields, prompt, font, widths of the view.
-    void start_bubble();
+    // --- hooks --------------------------------------------------------------------------------
+    // Where the box stands for page m (yp, and what else the kind places), taken from the page as
+    // written: w and h are its measure, before the re-wrap by words.
+    virtual void place_page() {}
+    // Page m is typed out whole; the prompt shows from now on.
+    virtual void page_typed() {}
+    // The fade in has ended: the typewriter starts (ok waits for the whole page).
+    void shown() override;
+    // The fade out has ended: the next page is laid out, or the box goes after the last.
+    void hidden() override;
+
+    // The bubble's rounded rectangle and the revealed text with the prompt.
+    void draw_body() const { draw_frame(25); }
+    void draw_text_and_prompt() const;
+
+  private:
+    void lay_out_page();
     // The page as written, measured: what the bubble's place and the tail's range are taken from.
     void measure_page();
     // The page re-wrapped by words and measured again: what is typed and drawn.
     void lay_out_text();
-    // One frame of the fade in (alarm 1); true on the frame the page is whole and typing starts.
-    bool fade_in_step();
-    // One tick of the typewriter (alarm 4); true when the page is complete (the prompt shows).
+    // One tick of the typewriter; true when the page is complete.
     bool type_tick();
-    // One frame of the fade out (alarm 2); true on the frame it reaches nothing.
-    bool fade_out_step();
-    // After a page faded out: the next page is laid out, or the box goes after the last.
-    void next_page_or_go();
-    // The accept key: a complete page starts its fade out (true); one still typing shows the rest.
-    bool accept_page();
-    // The bubble's rounded rectangle and the revealed text.
-    void draw_body() const;
-    void draw_text_and_prompt() const;
 };
 
 class TXT : public Bocadillo {
-    ENGINE_KIND(TXT, engine::Instance)
+    ENGINE_KIND(TXT, Bocadillo)
   public:
     std::array<engine::InstanceId, kMaxPages> per{};  // speaker of page i (see kHablaChara)
     std::array<int, kMaxPages> xpress{};              // the hero's sprite for page i, -1 none
@@ -93,20 +98,27 @@ class TXT : public Bocadillo {
     engine::Instance* speaker(int i) const;
     engine::Instance* speaker() const { return speaker(int(m)); }
 
-    void on_create() override;
-    void on_alarm(int n) override;
-    void on_key_press(int key) override;
     void on_draw_overlay() override;
+    // The hand-back as dok and actv say; the hero's held directions are cleared.
     void on_destroy() override;
 
     // Overlay draw step 2: follows the speaker (yp, xtri, tail, factormov2).
     void follow_speaker();
 
+  protected:
+    bool hides_display() const override { return true; }
+    bool freezes_world() const override { return true; }
+    // The bubble over its speaker, or the narrator's in the upper part; the tail's range.
+    void place_page() override;
+    // The speaker's talking frame and the hero's expression come with the whole page.
+    void shown() override;
+    void hidden() override;
+    // The last page with dok closes with 16 and brings the display back; any other with 91.
+    int closing_sound() const override;
+    void closing() override;
+
   private:
-    void lay_out_page();
-    void end_fade_in();
-    void end_fade_out();
-    void accept();
+    bool closes_dialogue() const { return last_page() && dok == 1; }
     void set_talking_frame(int page, double sub) const;
 };
 

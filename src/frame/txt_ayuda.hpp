@@ -3,7 +3,6 @@
 // dialogue bubble it neither freezes the world nor touches the room controller.
 #pragma once
 
-#include "engine/core/instance.hpp"
 #include "frame/txt.hpp"
 
 namespace game {
@@ -17,22 +16,25 @@ class DuenoAyuda {
 };
 
 class TXTAyuda : public Bocadillo {
-    ENGINE_KIND(TXTAyuda, engine::Instance)
+    ENGINE_KIND(TXTAyuda, Bocadillo)
   public:
     static constexpr int kGuiaEscribe = 323;  // the guide while the first page types out
     static constexpr int kGuiaEspera = 288;   // from then on
+    enum : int { kGuideFrame = 5 };           // the alarm that steps the guide's frames
     double px = 0, py = 364;                  // the guide's position
     int sp = kGuiaEscribe;
     double sub = 0;
 
     void on_create() override;
     void on_alarm(int n) override;
-    void on_key_press(int key) override;
     void on_draw_overlay() override;
+    // The menu that opened the box takes input again.
     void on_destroy() override;
 
-  private:
-    void lay_out_page();
+  protected:
+    // Unlike the bubble's place, neither rounded nor limited.
+    void place_page() override;
+    void page_typed() override { sp = kGuiaEspera; }
 };
 
 }  // namespace game
