@@ -49,9 +49,9 @@ void settings_texts_fonts() {
     if (!on_console()) {
         aplicar_modo_ventana();
         cargar_ajustes();
-        const auto lang = std::size_t(global.lang);
-        if (global.lang >= 0 && lang < global.st_lang_x.size())
-            global.st_lang = global.st_lang_x[lang];
+        // The file may name another language; its code follows it.
+        if (global.lang >= 0 && std::size_t(global.lang) < global.st_lang_x.size())
+            give_start_value("st_lang");
     }
     systext_load();
     itemtext_load();

@@ -1,6 +1,10 @@
 #include "state/global.hpp"
 
+#include "state/globals_game.hpp"
+
 namespace game {
+
+Global::Global() { globals::declare<GlobalsList>(*this); }
 
 Global global;
 

@@ -1,4 +1,5 @@
-// Every game-state global by its name, for the replay tool's dumps and the tests.
+// The game-state globals by name (all of state/globals_list.hpp but the lines marked UNDUMPED),
+// for the replay tool's dumps and the tests.
 #pragma once
 
 #include <nlohmann/json.hpp>

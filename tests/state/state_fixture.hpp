@@ -1,6 +1,7 @@
 // A headless runtime in a fresh save area with the game state back at its declared values, a
-// shipped-languages folder of the test's own (Spanish and English) and helpers to lay down
-// number-line files.
+// shipped-languages folder of the test's own (Spanish and English), helpers to lay down
+// number-line files, and the globals list's checks: every global put at a value no line gives,
+// and the dump compared with what the list's lines give.
 #pragma once
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "engine/data/files.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "state/global.hpp"
+#include "state/globals_game.hpp"
+#include "state/globals_json.hpp"
 #include "state/settings.hpp"
 #include "state/system.hpp"
 
@@ -47,6 +50,36 @@ class StateTest : public RuntimeTest {
 
     std::filesystem::path data_root_;
 };
+
+inline void dirty(double& v) { v = 4242.5; }
+inline void dirty(std::string& v) { v = "dirty"; }
+inline void dirty(game::TextList& v) { v = {"dirty"}; }
+inline void dirty(game::NumberMap& v) { v = {{"dirty", 4242.5}}; }
+inline void dirty(game::TextMap& v) { v = {{"dirty", "dirty"}}; }
+template <class T>
+void dirty(game::Table<T>& table) {
+    T cell;
+    dirty(cell);
+    table.assign(3, cell);
+}
+
+// Every global of the list at a value no line gives, so a reset that misses one shows.
+inline void dirty_every_global() {
+    game::GlobalsList::visit(game::global, game::PlainDesktop{},
+                             [](const auto&, auto& field) { dirty(field); });
+}
+
+// Every line given at `moment` holds, in the dump, the value the list computes for it now.
+inline void expect_list_values_given(game::globals::When moment) {
+    const auto want =
+        game::globals::values_json<game::GlobalsList>(game::global, game::RunningSystem{}, moment);
+    const auto got = game::globals_json();
+    ASSERT_FALSE(want.empty());
+    for (const auto& [name, value] : want.items()) {
+        ASSERT_TRUE(got.contains(name)) << name;
+        EXPECT_EQ(got.at(name), value) << name;
+    }
+}
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {

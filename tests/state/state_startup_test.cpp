@@ -1,41 +1,27 @@
-// inic_globals(): the start-up table, the language picked from the system, the touch-mode
-// branch, the default gamepad maps, and that a second start leaves one copy of each map.
+// inic_globals(): every start-up line of the globals list given, the language picked from the
+// system, the touch-mode branch, the default gamepad maps, and that a second start leaves one
+// copy of each map.
 #include <gtest/gtest.h>
 
 #include "state/game_state.hpp"
 #include "state/global.hpp"
+#include "state/globals_game.hpp"
+#include "state/globals_json.hpp"
 #include "state/state_fixture.hpp"
 
 namespace {
 
 using game::global;
+using game::globals::When;
 using testing_support::ScopedEnv;
 using testing_support::StateTest;
 
 class StateStartup : public StateTest {};
 
-TEST_F(StateStartup, SetsTheStartUpTable) {
-    global.ok = 1;
-    global.bt_gamepad = 4;
-    global.mos_version = "";
+TEST_F(StateStartup, GivesEveryStartUpLineOfTheListItsValue) {
+    testing_support::dirty_every_global();
     game::inic_globals();
-    EXPECT_EQ(global.ok, 0);
-    EXPECT_EQ(global.st_lang_x, (std::vector<std::string>{"es", "en", "jp"}));
-    EXPECT_EQ(global.st_lang_total, 2);
-    EXPECT_EQ(global.bgvolume, 0.85);
-    EXPECT_EQ(global.fxvolume, 0.85);
-    EXPECT_EQ(global.max_gpd_config, 4);
-    EXPECT_EQ(global.gps_size_config, 3);
-    EXPECT_EQ(global.bt_gamepad, -2);
-    EXPECT_EQ(global.bt_gamepad_name, "_none_");
-    EXPECT_EQ(global.jgamepad, 1);
-    EXPECT_EQ(global.dhandler, -1);
-    EXPECT_EQ(global.cloud_save_id, -1);
-    EXPECT_EQ(global.mos_version, "1.6.14");
-    EXPECT_EQ(global.myJP_font2, -1);
-    EXPECT_EQ(global.trueFont4, 3);
-    EXPECT_EQ(global.prefoload, -1);
-    EXPECT_EQ(global.current_floor, "none");
+    testing_support::expect_list_values_given(When::START);
 }
 
 TEST_F(StateStartup, PicksSpanishForSpanishCatalanAndBasqueSystems) {
@@ -92,12 +78,49 @@ TEST_F(StateStartup, SecondStartReplacesMapsAndListsInsteadOfAddingToThem) {
     EXPECT_TRUE(global.dungeon_map.empty());
 }
 
+// The start-up lines' values on this system and on a plain desktop.
+struct StartValues {
+    nlohmann::json here, desktop;
+};
+StartValues start_values() {
+    return {
+        game::globals::values_json<game::GlobalsList>(global, game::RunningSystem{}, When::START),
+        game::globals::values_json<game::GlobalsList>(global, game::PlainDesktop{}, When::START)};
+}
+
 TEST_F(StateStartup, TouchModeOnPhonesRaisesVolumesAndLeavesPadsUnused) {
     game::pretend_system_for_tests(game::OsKind::Android, game::DeviceKind::Phone);
     game::inic_globals();
-    EXPECT_EQ(global.bgvolume, 1);
-    EXPECT_EQ(global.fxvolume, 1);
-    EXPECT_EQ(global.jgamepad, 0);
+    const auto [touch, desktop] = start_values();
+    const auto j = game::globals_json();
+    for (const char* name : {"bgvolume", "fxvolume", "jgamepad"})
+        EXPECT_EQ(j.at(name), touch.at(name)) << name;
+    EXPECT_GT(global.bgvolume, desktop.at("bgvolume"));
+    EXPECT_EQ(global.fxvolume, global.bgvolume);
+    EXPECT_LT(global.jgamepad, desktop.at("jgamepad"));
+}
+
+// The volumes ask for touch mode before the pad is set back to "not asked", the pad setting
+// after: a phone that had a pad chosen in the run before keeps the desktop volumes this start
+// and still leaves pads unused.
+TEST_F(StateStartup, OnAPhoneThePadOfTheRunBeforeDecidesTheVolumesOnly) {
+    game::pretend_system_for_tests(game::OsKind::Android, game::DeviceKind::Phone);
+    global.bt_gamepad = 3;
+    game::inic_globals();
+    const auto [touch, desktop] = start_values();
+    EXPECT_EQ(global.bgvolume, desktop.at("bgvolume"));
+    EXPECT_EQ(global.fxvolume, desktop.at("bgvolume"));
+    EXPECT_EQ(global.jgamepad, touch.at("jgamepad"));
+    EXPECT_NE(touch.at("jgamepad"), desktop.at("jgamepad"));
+}
+
+TEST_F(StateStartup, GivesTheLanguageCodeAgainFromTheLanguage) {
+    game::inic_globals();
+    global.lang = 0;
+    EXPECT_TRUE(game::give_start_value("st_lang"));
+    EXPECT_EQ(global.st_lang, global.st_lang_x[0]);
+    for (const char* name : {"HP", "text_sys", "no_such_global"})
+        EXPECT_FALSE(game::give_start_value(name)) << name;
 }
 
 TEST(StatePadSize, FollowsTheDisplayHeight) {

@@ -48,8 +48,8 @@ TEST(StateTable, TextTablesReadEmptyOutside) {
 
 TEST(StateTable, GlobalTablesAreCheckedToo) {
     game::Global g;
-    g.cofre.assign(620, 0);
-    g.cofre[620] = 1;
+    g.cofre.assign(std::size_t(g.cofres), 0);
+    g.cofre[g.cofres] = 1;
     g.cofre[-3] = 1;
     double sum = 0;
     for (double v : g.cofre.cells()) sum += v;
