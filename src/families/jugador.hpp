@@ -11,6 +11,13 @@ namespace game {
 class Jugador : public engine::Instance {
     ENGINE_KIND(Jugador, engine::Instance)
 public:
+    // The alarms of hers that the freezes keep or stop; Chara0's list of alarms takes them.
+    enum : int {
+        kInvulnerableEnd = 1,
+        kHurtLookEnd = 2,
+        kIdleCheck = 7,
+    };
+
     // --- input -------------------------------------------------------------------------
     double hor = 0, vert = 0;  // that axis walked since its key was last released
     double _gamepad = 0, gpagn = -1, _joystick = 0;  // copied from GamePadMaper every frame

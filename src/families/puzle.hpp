@@ -9,13 +9,13 @@ namespace game {
 class Puzle : public engine::Instance {
     ENGINE_KIND(Puzle, engine::Instance)
   public:
-    // Asked by CTRL each time it tests its puzzle-hint icon (room start, its user event 10 and,
-    // two frames after every thaw, its alarm 9), in a keyed dungeon outside glory mode, of the
-    // pieces of the kinds it counts: the rock-puzzle placeholders, the storehouse switches of
-    // place -3, the candle statues, the wind switches, and the balloons while a fuse or balloon
-    // flame stands. True: this piece's puzzle is unsolved, and the icon shows. Default: true, for
-    // a piece that stands only while its puzzle is open (as the placeholders do); a piece that
-    // stays once solved answers from its own state.
+    // Asked by CTRL each time it tests its puzzle-hint icon (room start, its user event
+    // kRefreshPuzzleHint and, two frames after every thaw, its alarm kPuzzleHint), in a keyed
+    // dungeon outside glory mode, of the pieces of the kinds it counts: the rock-puzzle
+    // placeholders, the storehouse switches of place -3, the candle statues, the wind switches,
+    // and the balloons while a fuse or balloon flame stands. True: this piece's puzzle is
+    // unsolved, and the icon shows. Default: true, for a piece that stands only while its puzzle
+    // is open (as the placeholders do); a piece that stays once solved answers from its own state.
     virtual bool unsolved() const { return true; }
 };
 

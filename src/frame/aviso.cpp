@@ -12,6 +12,7 @@
 #include "frame/ctrl.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "state/system.hpp"
 
 namespace game {
@@ -22,9 +23,7 @@ ENGINE_REGISTER(Aviso2);
 
 namespace {
 
-// Sound effects: the notice and the discovery fanfare, its jingle.
-constexpr int kNoticeSound = 54, kDiscoverFanfare = 29;
-constexpr int kJingleHold = 300;
+constexpr int kJingleHold = 300;  // the longest the discovery jingle holds the notice open
 // Aviso2's room for the icon beside its text.
 constexpr double kIconRoom = 56, kIconRoomH = 6;
 
@@ -100,7 +99,7 @@ void NoticeBox::on_draw_overlay() {
 
 void NoticeBox::give_back_control(bool roll_gems) {
     CTRL* ctrl = display_back(true);
-    if (ctrl && roll_gems) ctrl->alarm[5] = 1;
+    if (ctrl && roll_gems) ctrl->alarm[CTRL::kRollGems] = 1;
 }
 
 void NoticeBox::on_touch(engine::PointerEvent e, int point) {
@@ -118,8 +117,8 @@ void NoticeBox::on_touch(engine::PointerEvent e, int point) {
 void Aviso::on_create() {
     Parent::on_create();
     alarm[kMeasure] = 1;
-    alarm[11] = 2;
-    alarm[3] = 10;
+    alarm[kSound] = 2;
+    alarm[kFanfarePose] = 10;
 }
 
 void Aviso::on_step() {
@@ -128,21 +127,21 @@ void Aviso::on_step() {
 
 bool Aviso::may_close() const {
     if (!Parent::may_close()) return false;
-    return mmusic == 0 || time_m_wait <= 0 || !rt().audio().is_playing(kDiscoverFanfare);
+    return mmusic == 0 || time_m_wait <= 0 || !rt().audio().is_playing(M_Discover);
 }
 
 void Aviso::on_alarm(int n) {
     switch (n) {
-        case 11:
+        case kSound:
             if (mmusic == 0) {
-                play_FX(kNoticeSound);
+                play_FX(S_Aviso);
                 break;
             }
             if (global.musica != 0) pause_music();
-            play_FX(kDiscoverFanfare);
+            play_FX(M_Discover);
             time_m_wait = kJingleHold;
             break;
-        case 3:
+        case kFanfarePose:
             if (fanfare == 1) pose.strike();
             break;
         default:
@@ -162,13 +161,13 @@ void Aviso::closing() {
 void Aviso2::on_create() {
     Parent::on_create();
     wi -= kIconRoom;
-    play_FX(kNoticeSound);
+    play_FX(S_Aviso);
     alarm[kMeasure] = 1;
-    alarm[3] = 10;
+    alarm[kFanfarePose] = 10;
 }
 
 void Aviso2::on_alarm(int n) {
-    if (n == 3) {
+    if (n == kFanfarePose) {
         if (fanfare == 1) pose.strike();
         return;
     }

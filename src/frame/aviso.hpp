@@ -35,7 +35,7 @@ struct HeroPose {
 class NoticeBox : public PromptBox {
     ENGINE_KIND(NoticeBox, PromptBox)
   public:
-    enum : int { kMeasure = 0 };  // then the base's fades: 1 in, 2 out
+    enum : int { kMeasure = 0 };  // alarm; then the base's kFadeIn and kFadeOut
 
     std::string str;       // the text; "#" breaks the line
     double dok = 1;        // closing hands control back through the room controller
@@ -43,7 +43,7 @@ class NoticeBox : public PromptBox {
 
     NoticeBox() { yp = 80; }
 
-    // Alarm 0 measures and places the box and starts the fade in.
+    // kMeasure measures and places the box and starts the fade in.
     void on_alarm(int n) override;
     void on_touch(engine::PointerEvent e, int point) override;
     // The box with its text centred at mitad, and the prompt.
@@ -71,7 +71,11 @@ class Aviso : public NoticeBox {
     double time_m_wait = 0;  // frames left of the jingle's hold
     HeroPose pose;
 
-    // Alarms: 0 measure, 1 fade in, 2 fade out, 3 fanfare pose, 11 sound.
+    // Alarms, besides kMeasure and the fades.
+    enum : int {
+        kFanfarePose = 3,
+        kSound = 11,  // the notice sound, or the jingle with the music paused
+    };
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
@@ -89,7 +93,7 @@ class Aviso2 : public NoticeBox {
     double fanfare = 1;
     HeroPose pose;
 
-    // Alarms: 0 measure, 1 fade in, 2 fade out, 3 fanfare pose.
+    enum : int { kFanfarePose = 3 };  // alarm, besides kMeasure and the fades
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw_overlay() override;
@@ -103,7 +107,11 @@ class Aviso2 : public NoticeBox {
 class AVisoC : public NoticeBox {
     ENGINE_KIND(AVisoC, NoticeBox)
   public:
-    // Alarms: 0 measure, 1 fade in, 2 fade out, 5 back to the first room, 11 sound.
+    // Alarms, besides kMeasure and the fades.
+    enum : int {
+        kRestart = 5,  // back to the first room
+        kSound = 11,
+    };
     void on_create() override;
     void on_alarm(int n) override;
 

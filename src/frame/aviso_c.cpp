@@ -11,6 +11,7 @@
 #include "frame/aviso.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "state/texts.hpp"
 
 namespace game {
@@ -18,7 +19,6 @@ namespace game {
 ENGINE_REGISTER(AVisoC);
 
 namespace {
-constexpr int kShowSound = 19;
 constexpr int kEndingFile = 14, kEndingLine = 24;
 constexpr int kShowDelay = 60, kRestartDelay = 60;
 constexpr std::int64_t kMarkerSeedBound = 66282982;
@@ -54,22 +54,22 @@ void AVisoC::on_create() {
     set_cartel(cur, str, kEndingFile, kEndingLine);
     yp = 200;
     if (global.enablepain == 1) {
-        alarm[5] = 1;
+        alarm[kRestart] = 1;
         return;
     }
     global.enablepain = 1;
     write_glory_marker();
     // (The phones' cloud copy of the marker needs the phone game service; this build has none.)
-    alarm[11] = kShowDelay;
+    alarm[kSound] = kShowDelay;
     alarm[kMeasure] = kShowDelay;
 }
 
 void AVisoC::on_alarm(int n) {
     switch (n) {
-        case 11:
-            play_FX(kShowSound);
+        case kSound:
+            play_FX(S_Guardado);
             break;
-        case 5:
+        case kRestart:
             restart_game();
             break;
         default:
@@ -78,6 +78,6 @@ void AVisoC::on_alarm(int n) {
     }
 }
 
-void AVisoC::hidden() { alarm[5] = kRestartDelay; }
+void AVisoC::hidden() { alarm[kRestart] = kRestartDelay; }
 
 }  // namespace game

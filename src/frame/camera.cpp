@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/mathx.hpp"
+#include "engine/core/room.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/draw_state.hpp"
@@ -91,7 +92,7 @@ void Camera::on_step() {
 }
 
 void Camera::on_user(int n) {
-    if (n != 5) return;
+    if (n != kSnapView) return;
     engine::View& v = rt().view();
     true_x_ = v.x;
     true_y_ = v.y;
@@ -125,13 +126,13 @@ bool in_view(engine::InstanceId target) {
 
 // --- objFixView ------------------------------------------------------------------------------
 
-void objFixView::on_create() { alarm[0] = 2; }
+void objFixView::on_create() { alarm[kFixView] = 2; }
 
 void objFixView::on_alarm(int n) {
-    if (n != 0) return;
+    if (n != kFixView) return;
     engine::View& v = rt().view();
     if (Camera* cam = rt().find<Camera>())
-        rt().perform_user(*cam, 5);
+        rt().perform_user(*cam, Camera::kSnapView);
     else
         snap_view(v, v.x, v.y, true, true);
     rt().destroy(*this);
@@ -139,10 +140,10 @@ void objFixView::on_alarm(int n) {
 
 // --- ViewerLook ------------------------------------------------------------------------------
 
-void ViewerLook::on_create() { alarm[0] = 1; }
+void ViewerLook::on_create() { alarm[kAim] = 1; }
 
 void ViewerLook::on_alarm(int n) {
-    if (n != 0) return;
+    if (n != kAim) return;
     const engine::Instance* t = rt().get(target);
     if (!t) {
         rt().destroy(*this);
@@ -172,14 +173,14 @@ void ViewerLook::on_step() {
 void TopFixer::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();
     const double w = rt().view().width;
-    constexpr double kOverlayHeight = 480;
+    constexpr double h = engine::kOverlayHeight;
     engine::DrawStateGuard keep(c);
     c.set_color(engine::rgba(0, 0, 0));
     c.set_alpha(1);
     c.draw_rectangle(-1, -1, w, -1, false);
-    c.draw_rectangle(-1, kOverlayHeight, w, kOverlayHeight, false);
-    c.draw_rectangle(-1, -1, -1, kOverlayHeight, false);
-    c.draw_rectangle(w, -1, w, kOverlayHeight, false);
+    c.draw_rectangle(-1, h, w, h, false);
+    c.draw_rectangle(-1, -1, -1, h, false);
+    c.draw_rectangle(w, -1, w, h, false);
 }
 
 }  // namespace game

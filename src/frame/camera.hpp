@@ -13,9 +13,11 @@ class Camera : public engine::Instance {
 public:
     double true_x_ = 0, true_y_ = 0;  // the view's unrounded position
 
+    enum : int { kSnapView = 5 };  // user event: take the view's present position and snap it
+
     void on_create() override;
     void on_step() override;
-    void on_user(int n) override;  // 5: take the view's present position and snap it
+    void on_user(int n) override;
     void on_draw() override {}
 };
 
@@ -32,6 +34,7 @@ bool in_view(engine::InstanceId target);
 class objFixView : public engine::Instance {
     ENGINE_KIND(objFixView, engine::Instance)
 public:
+    enum : int { kFixView = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw() override {}
@@ -45,6 +48,8 @@ public:
     engine::InstanceId target = engine::kNoone;
     double spd = 4;
     double steps = 0, step_x = 0, step_y = 0, true_x = 0, true_y = 0;
+
+    enum : int { kAim = 0 };  // alarm: the steps toward the target, a frame after creation
 
     void on_create() override;
     void on_alarm(int n) override;

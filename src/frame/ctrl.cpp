@@ -9,6 +9,7 @@
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
@@ -242,12 +243,11 @@ void CTRL::roll_mp() {
 
 void CTRL::place_numbers() {
     engine::Canvas& c = rt().canvas();
-    const int font = c.font();
+    engine::DrawStateGuard keep(c);
     c.set_font(int(global.trueFont2));
     const double w = rt().view().width;
     x_hp = w - 40 - c.string_width("/" + hud_number(global.maxHP));
     x_mp = w - 40 - c.string_width("/" + hud_number(global.maxMP));
-    c.set_font(font);
 }
 
 void CTRL::test_slots() {

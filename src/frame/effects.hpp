@@ -33,6 +33,7 @@ public:
 class FX_Golpe : public engine::Instance {
     ENGINE_KIND(FX_Golpe, engine::Instance)
 public:
+    enum : int { kReadAngle = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
     void on_animation_end() override;
@@ -44,7 +45,11 @@ class FX_Cofre : public engine::Instance {
     ENGINE_KIND(FX_Cofre, engine::Instance)
 public:
     double sub = 0, xs = 1, a = 0;
-    // Alarms: 0 rise (each frame), 1 fade (after the hold, each frame).
+    // Alarms, each frame while they last; the fade out starts after the hold.
+    enum : int {
+        kFadeIn = 0,  // and it rises
+        kFadeOut = 1,
+    };
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw() override {}
@@ -56,7 +61,8 @@ class FX_Cura : public engine::Instance {
     ENGINE_KIND(FX_Cura, engine::Instance)
 public:
     double s = 0, a = 0;  // scale both ways, alpha
-    // Alarms: 0 grow (each frame), 1 fade (after the hold, each frame).
+    // Alarms, each frame while they last; the fade out starts after the hold. It grows in both.
+    enum : int { kFadeIn = 0, kFadeOut = 1 };
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
@@ -67,7 +73,7 @@ public:
 class FX_Llama : public engine::Instance {
     ENGINE_KIND(FX_Llama, engine::Instance)
 public:
-    // Alarms: 0 grow, 1 end of burning, 2 die down.
+    enum : int { kGrow = 0, kBurnOut = 1, kDieDown = 2 };  // alarms
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
@@ -80,7 +86,7 @@ class FX_Hoja : public engine::Instance {
 public:
     double r = 0, a = 1;
     bool drifting = false;
-    // Alarms: 0 stop and drift, 1 start fading, 2 fade (each frame).
+    enum : int { kDrift = 0, kStartFading = 1, kFade = 2 };  // alarms; kFade each frame
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
@@ -92,7 +98,7 @@ class TrozoBarril : public engine::Instance {
     ENGINE_KIND(TrozoBarril, engine::Instance)
 public:
     double spin = 5;
-    // Alarms: 0 start fading, 1 fade and spin (each frame).
+    enum : int { kStartFading = 0, kFade = 1 };  // alarms; kFade, with the spin, each frame
     void on_create() override;
     void on_alarm(int n) override;
 };
@@ -106,10 +112,11 @@ public:
     void on_animation_end() override;
 };
 
-// Dug ground: stays until someone sets its alarm 0, then fades out.
+// Dug ground: stays until someone sets its alarm kFadeOut, then fades out.
 class Excavado : public engine::Instance {
     ENGINE_KIND(Excavado, engine::Instance)
 public:
+    enum : int { kFadeOut = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
 };
@@ -153,6 +160,7 @@ public:
 class FloresAmarillas : public engine::Instance {
     ENGINE_KIND(FloresAmarillas, engine::Instance)
 public:
+    enum : int { kAnimate = 0 };  // alarm: out of step with the other flowers
     void on_create() override;
     void on_alarm(int n) override;
 };
@@ -172,6 +180,7 @@ public:
 class BrilloAgua : public engine::Instance {
     ENGINE_KIND(BrilloAgua, engine::Instance)
 public:
+    enum : int { kGlint = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
     void on_animation_end() override;

@@ -1,6 +1,6 @@
 // The two-option question: fades in over a darkened screen with the music turned down, moves
 // its cursor with up and down (or takes a tap), and on Z fades out and hands the answer to the
-// asker's alarm 5 in the frame it goes.
+// asker's alarm kAskerAnswer in the frame it goes.
 #include "frame/elegir.hpp"
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 
 namespace game {
 
@@ -22,7 +23,6 @@ ENGINE_REGISTER(Elegir);
 
 namespace {
 constexpr int kBlinkFrames = 40, kTapDelay = 10;
-constexpr int S_Abre = 9;
 // The answers' frames, as tall as sp_options, centred 130 pixels apart.
 constexpr double kFirstAnswerY = 203, kAnswerStep = 130, kHalfWidth = 155, kHalfHeight = 40;
 
@@ -37,7 +37,7 @@ void Elegir::on_create() {
     // round it down; on some odd view widths the two differ by one.
     mitad = engine::round_even(rt().view().width / 2.0);
     music_to(kMusicDuck * global.bgvolume);
-    play_FX(S_Abre);
+    play_FX(S_Ventana);
     boton = dvs_is_mobile_new();
     start_fade_in();
     alarm[kBlink] = kBlinkFrames;
@@ -61,7 +61,7 @@ void Elegir::on_alarm(int n) {
 void Elegir::hidden() {
     if (engine::Instance* asker = rt().get(ctrl)) {
         if (auto* p = dynamic_cast<Preguntador*>(asker)) p->sel = sel;
-        rt().perform_alarm(*asker, 5);
+        rt().perform_alarm(*asker, kAskerAnswer);
     }
     Parent::hidden();
 }

@@ -1,6 +1,6 @@
 // The two-option question Elegir: a question and two answers over a darkened screen. The answer
-// goes back to the asker, whose alarm 5 runs in the frame the box disappears; the asker then
-// gives control back and thaws the world itself.
+// goes back to the asker, whose alarm Elegir::kAskerAnswer runs in the frame the box disappears;
+// the asker then gives control back and thaws the world itself.
 #pragma once
 
 #include <string>
@@ -22,8 +22,11 @@ class Elegir : public ModalBox {
   public:
     static constexpr double kMusicDuck = 0.3;  // of the music volume while the box is open
     static constexpr int kDuckMilliseconds = 500;
-    // Alarms: 0 fade in, 1 fade out, 5 the tapped answer's key press, 11 the cursor's blink.
+    // Alarms: the fades, the tapped answer's key press, the cursor's blink.
     enum : int { kFadeIn = 0, kFadeOut = 1, kTapped = 5, kBlink = 11 };
+    // The asker's alarm that the answer runs, with the answer in its `sel`; every asker answers
+    // on this one.
+    enum : int { kAskerAnswer = 5 };
 
     engine::InstanceId ctrl = engine::kNoone;  // the asker
     std::string txt, op1, op2;                 // the question ("#" breaks a line), the answers
@@ -45,7 +48,7 @@ class Elegir : public ModalBox {
     int fade_out_alarm() const override { return kFadeOut; }
     // The music comes back up as the box starts to go.
     void closing() override;
-    // The answer goes to the asker, whose alarm 5 runs before the box goes.
+    // The answer goes to the asker, whose kAskerAnswer runs before the box goes.
     void hidden() override;
 
   private:

@@ -6,6 +6,7 @@
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
+#include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 
@@ -35,14 +36,18 @@ std::array<KindId, 6> pictured_kinds() {
             kind("FlorGholest"),    kind("Bullet"),        kind("CandelaFoghost")};
 }
 
+// CandelaFoghost's alarm that the freeze keeps; the kind is found by name and has no header.
+constexpr std::size_t kCandleTimer = 0;
+
 void keep_candle_timers(FreezeState& state) {
     engine::rt().each(kind("CandelaFoghost"),
-                      [&](Instance& c) { state.palarm[c.id()] = c.alarm[0]; });
+                      [&](Instance& c) { state.palarm[c.id()] = c.alarm[kCandleTimer]; });
 }
 
 void restore_candle_timers(FreezeState& state) {
     engine::rt().each(kind("CandelaFoghost"), [&](Instance& c) {
-        if (auto it = state.palarm.find(c.id()); it != state.palarm.end()) c.alarm[0] = it->second;
+        if (auto it = state.palarm.find(c.id()); it != state.palarm.end())
+            c.alarm[kCandleTimer] = it->second;
     });
     state.palarm.clear();
 }
@@ -108,7 +113,7 @@ void activar(Instance& caller) {
     frozen::reset_pad_fields(caller);
     frozen::make_touch_pad();
     frozen::clear_player_input();
-    if (Instance* ctrl = rt.first(kind("CTRL"))) ctrl->alarm[9] = 2;
+    if (Instance* ctrl = rt.first(kind("CTRL"))) ctrl->alarm[CTRL::kPuzzleHint] = 2;
 }
 
 FreezeState& freeze_state() {

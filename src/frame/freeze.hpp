@@ -40,7 +40,8 @@ public:
 void desactivar(engine::Instance& caller);
 void activar(engine::Instance& caller);
 
-// The player's timers and look around a menu, kept in a field of the calling menu.
+// The player's timers and look around a menu, kept in a field of the calling menu: her alarms
+// Jugador::kInvulnerableEnd and Jugador::kHurtLookEnd.
 struct CharaKept {
     int alarm1 = -1, alarm2 = -1;
     double a = 1, imu = 0;
@@ -65,8 +66,8 @@ struct FreezeState {
     std::vector<engine::InstanceId> frozen;   // taken out by the pause or console freeze
     double pausedMusic = -1;                  // the track the pause freeze paused
     std::map<engine::InstanceId, engine::InstanceId> clon;  // frozen instance -> its picture
-    std::map<engine::InstanceId, int> palarm;  // each ghost candle's alarm 0 at the freeze
-    std::optional<int> palarmimu;              // the player's alarm 1 (invulnerability)
+    std::map<engine::InstanceId, int> palarm;  // each ghost candle's timer at the freeze
+    std::optional<int> palarmimu;              // the player's Jugador::kInvulnerableEnd
 };
 FreezeState& freeze_state();
 // A new game or a new runtime starts with nothing frozen.

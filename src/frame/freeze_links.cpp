@@ -30,8 +30,8 @@ void put_away_casting_pose(Jugador& p) {
 void desactiva_chara(CharaKept& kept) {
     Jugador* p = player();
     if (!p) return;
-    kept.alarm1 = p->alarm[1];
-    kept.alarm2 = p->alarm[2];
+    kept.alarm1 = p->alarm[Jugador::kInvulnerableEnd];
+    kept.alarm2 = p->alarm[Jugador::kHurtLookEnd];
     kept.a = p->a;
     kept.imu = p->imu;
 }
@@ -39,8 +39,8 @@ void desactiva_chara(CharaKept& kept) {
 void activa_chara(const CharaKept& kept) {
     Jugador* p = player();
     if (!p) return;
-    p->alarm[1] = kept.alarm1;
-    p->alarm[2] = kept.alarm2;
+    p->alarm[Jugador::kInvulnerableEnd] = kept.alarm1;
+    p->alarm[Jugador::kHurtLookEnd] = kept.alarm2;
     p->a = kept.a;
     p->imu = kept.imu;
     p->hor = p->vert = 0;
@@ -51,12 +51,12 @@ namespace frozen {
 bool is_player(const engine::Instance& inst) { return inst.is<Jugador>(); }
 
 void keep_player_timer(FreezeState& state) {
-    if (Jugador* p = player()) state.palarmimu = p->alarm[1];
+    if (Jugador* p = player()) state.palarmimu = p->alarm[Jugador::kInvulnerableEnd];
 }
 
 void restore_player_timer(FreezeState& state) {
     Jugador* p = player();
-    if (p && state.palarmimu) p->alarm[1] = *state.palarmimu;
+    if (p && state.palarmimu) p->alarm[Jugador::kInvulnerableEnd] = *state.palarmimu;
     state.palarmimu.reset();
 }
 
@@ -66,7 +66,7 @@ void stop_player() {
     p->sub = 1;
     p->image_index = 0;
     p->image_speed = 0;
-    p->alarm[7] = -1;
+    p->alarm[Jugador::kIdleCheck] = -1;
     put_away_casting_pose(*p);
 }
 

@@ -11,6 +11,7 @@
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
+#include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 #include "state/global.hpp"
@@ -175,7 +176,9 @@ void unfreeze_game() {
     thaw_everything();
     rt.destroy_kind(kind("FrozenScreen"));
     global.frozenMode = 0;
-    for (const char* name : {"CTRL", "Menu_inicial", "Menu"}) rt.perform_user(kind(name), 1);
+    // Menu_inicial and Menu refresh on the same event number as the room controller.
+    for (const char* name : {"CTRL", "Menu_inicial", "Menu"})
+        rt.perform_user(kind(name), CTRL::kRefreshSlots);
     frozen::reset_player_pad();
     frozen::clear_translator_suspend();
     set_presence(global.previous_rich);

@@ -2,8 +2,10 @@
 // and pick-up families.
 #include "frame/frozen_stuff.hpp"
 
+#include "engine/core/room.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
@@ -28,13 +30,10 @@ void OscuRemp::on_create() {
 
 void OscuRemp::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();
-    const engine::Pixel old_color = c.color();
-    const double old_alpha = c.alpha();
+    engine::DrawStateGuard keep(c);
     c.set_color(engine::rgba(0, 0, 0));
     c.set_alpha(1);
-    c.draw_rectangle(0, 0, rt().view().width, 480, false);
-    c.set_color(old_color);
-    c.set_alpha(old_alpha);
+    c.draw_rectangle(0, 0, rt().view().width, engine::kOverlayHeight, false);
 }
 
 namespace frozen {

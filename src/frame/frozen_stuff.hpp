@@ -23,7 +23,7 @@ template <class T>
 T& picture_of(const engine::Instance& inst);
 
 // --- the player's share (she is built elsewhere; these do nothing when she is absent) --------
-void keep_player_timer(FreezeState& state);     // alarm 1 into the kept value
+void keep_player_timer(FreezeState& state);     // kInvulnerableEnd into the kept value
 void restore_player_timer(FreezeState& state);  // and the kept value is spent
 void stop_player();                             // standing, frame 0, casting pose put away
 void clear_player_input();                      // hor, vert = 0

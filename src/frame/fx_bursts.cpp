@@ -4,6 +4,7 @@
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 
 namespace game {
 
@@ -13,9 +14,6 @@ ENGINE_REGISTER(FX_Explosion);
 ENGINE_REGISTER(FX_Golpe);
 
 namespace {
-// The puff's sound is rate-limited by play_FX, so many puffs at once sound as one.
-constexpr int kBoomSound = 1;
-
 void puff(engine::Instance& i) {
     fx::default_sprite(i, "sp_fx_boom");
     i.image_speed = 0.2;
@@ -25,7 +23,8 @@ void puff(engine::Instance& i) {
 
 void FX_Boom::on_create() {
     puff(*this);
-    play_FX(kBoomSound);
+    // The puff's sound is rate-limited by play_FX, so many puffs at once sound as one.
+    play_FX(S_Boom);
 }
 void FX_Boom::on_animation_end() { rt().destroy(*this); }
 
@@ -35,7 +34,7 @@ void FX_BoomLight::on_animation_end() { rt().destroy(*this); }
 void FX_Explosion::on_create() {
     fx::default_sprite(*this, "sp_fx_explosion");
     image_speed = 0.2;
-    play_FX(kBoomSound);
+    play_FX(S_Boom);
 }
 void FX_Explosion::on_animation_end() { rt().destroy(*this); }
 
@@ -44,11 +43,11 @@ void FX_Golpe::on_create() {
     fx::default_sprite(*this, "sp_fx_golpe");
     image_speed = 0.25;
     depth = -y;
-    alarm[0] = 1;
+    alarm[kReadAngle] = 1;
 }
 
 void FX_Golpe::on_alarm(int n) {
-    if (n == 0 && image_angle == 90) depth = -(y + 15);
+    if (n == kReadAngle && image_angle == 90) depth = -(y + 15);
 }
 
 void FX_Golpe::on_animation_end() { rt().destroy(*this); }

@@ -24,8 +24,8 @@ void FX_Hoja::on_create() {
     fx::default_sprite(*this, global.lugar == kDesertPlace ? "sp_hoja_des" : "sp_fx_hoja");
     speed = 4;
     r = rt().random().real(359);
-    alarm[0] = 10;
-    alarm[1] = 20;
+    alarm[kDrift] = 10;
+    alarm[kStartFading] = 20;
 }
 
 // Once it has stopped, r (taken as radians) sways it sideways while it sinks.
@@ -37,13 +37,13 @@ void FX_Hoja::on_step() {
 }
 
 void FX_Hoja::on_alarm(int n) {
-    if (n == 0) {
+    if (n == kDrift) {
         speed = 0;
         drifting = true;
-    } else if (n == 1 || n == 2) {
+    } else if (n == kStartFading || n == kFade) {
         a -= 0.02;
         if (a <= engine::kEpsilon) rt().destroy(*this);
-        else alarm[2] = 1;
+        else alarm[kFade] = 1;
     }
 }
 
@@ -59,15 +59,15 @@ void TrozoBarril::on_create() {
     speed = rt().random().choose({3.0, 4.0, 6.0, 4.0, 1.0, 4.0});
     spin = rt().random().choose({5.0, 10.0, 20.0, 15.0});
     image_angle = rt().random().real(359);
-    alarm[0] = 5;
+    alarm[kStartFading] = 5;
 }
 
 void TrozoBarril::on_alarm(int n) {
-    if (n != 0 && n != 1) return;
+    if (n != kStartFading && n != kFade) return;
     image_alpha -= 0.025;
     image_angle += spin;
     if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
-    else alarm[1] = 1;
+    else alarm[kFade] = 1;
 }
 
 }  // namespace game

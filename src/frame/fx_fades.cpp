@@ -19,34 +19,36 @@ using engine::kEpsilon;
 constexpr int kHold = 60;
 const engine::Pixel kWhite = engine::rgba(255, 255, 255);
 
-// Alarm 0 of a fade-hold-fade effect: the alpha rises by `step` until whole, then holds.
-void rise_then_hold(engine::Instance& fx, double& a, double step) {
+// Alarm kFadeIn of a fade-hold-fade effect: the alpha rises by `step` until whole, then holds.
+template <class Fx>
+void rise_then_hold(Fx& fx, double& a, double step) {
     a += step;
     if (a >= 1 - kEpsilon) {
         a = 1;
-        fx.alarm[1] = kHold;
+        fx.alarm[Fx::kFadeOut] = kHold;
     } else {
-        fx.alarm[0] = 1;
+        fx.alarm[Fx::kFadeIn] = 1;
     }
 }
 
-// Alarm 1: the alpha falls by `step` and the effect goes when it is gone.
-void fall_then_go(engine::Instance& fx, double& a, double step) {
+// Alarm kFadeOut: the alpha falls by `step` and the effect goes when it is gone.
+template <class Fx>
+void fall_then_go(Fx& fx, double& a, double step) {
     a -= step;
     if (a <= kEpsilon) engine::rt().destroy(fx);
-    else fx.alarm[1] = 1;
+    else fx.alarm[Fx::kFadeOut] = 1;
 }
 }  // namespace
 
 // --- FX_Cofre ------------------------------------------------------------------------------
 
-void FX_Cofre::on_create() { alarm[0] = 1; }
+void FX_Cofre::on_create() { alarm[kFadeIn] = 1; }
 
 void FX_Cofre::on_alarm(int n) {
-    if (n == 0) {
+    if (n == kFadeIn) {
         y -= 1.5;
         rise_then_hold(*this, a, 0.05);
-    } else if (n == 1) {
+    } else if (n == kFadeOut) {
         xs += 0.05;
         fall_then_go(*this, a, 0.05);
     }
@@ -61,7 +63,7 @@ void FX_Cofre::on_draw_overlay() {
 
 void FX_Cura::on_create() {
     image_speed = 0.15;
-    alarm[0] = 1;
+    alarm[kFadeIn] = 1;
 }
 
 // The ring sits on the hero and is drawn just in front of her.
@@ -74,10 +76,10 @@ void FX_Cura::on_step() {
 }
 
 void FX_Cura::on_alarm(int n) {
-    if (n == 0) {
+    if (n == kFadeIn) {
         s += 0.1;
         rise_then_hold(*this, a, 0.1);
-    } else if (n == 1) {
+    } else if (n == kFadeOut) {
         s += 0.025;
         fall_then_go(*this, a, 0.05);
     }
@@ -99,7 +101,7 @@ void FX_Llama::on_create() {
     depth = -(y - 12);
     image_alpha = 0;
     image_yscale = 0;
-    alarm[0] = 1;
+    alarm[kGrow] = 1;
 }
 
 // A wall that appears under it later puts it out too.
@@ -108,22 +110,22 @@ void FX_Llama::on_step() {
 }
 
 void FX_Llama::on_alarm(int n) {
-    if (n == 0) {
+    if (n == kGrow) {
         image_alpha += 0.1;
         image_yscale += 0.1;
         if (image_alpha >= 1 - kEpsilon) {
             image_alpha = 1;
             image_yscale = 1;
-            alarm[1] = 45 + int(rt().random().whole(35));
+            alarm[kBurnOut] = 45 + int(rt().random().whole(35));
         } else {
-            alarm[0] = 1;
+            alarm[kGrow] = 1;
         }
-    } else if (n == 1) {
-        alarm[2] = 1;
-    } else if (n == 2) {
+    } else if (n == kBurnOut) {
+        alarm[kDieDown] = 1;
+    } else if (n == kDieDown) {
         image_alpha -= 0.1;
         if (image_alpha <= kEpsilon) rt().destroy(*this);
-        else alarm[2] = 1;
+        else alarm[kDieDown] = 1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/fx_common.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 
 namespace game {
 
@@ -13,14 +14,13 @@ ENGINE_REGISTER(Excavado);
 ENGINE_REGISTER(O_Cogido);
 
 namespace {
-constexpr int kFillSound = 25;
 constexpr int kBuriedFirst = 66, kBuriedLast = 69;
 }  // namespace
 
 void Tapar::on_create() {
     fx::default_sprite(*this, "sp_tapar");
     image_speed = 0.1;
-    play_FX(kFillSound);
+    play_FX(S_Tapar);
 }
 
 void Tapar::on_animation_end() {
@@ -35,10 +35,10 @@ void Tapar::on_animation_end() {
 void Excavado::on_create() { fx::default_sprite(*this, "sp_excavado"); }
 
 void Excavado::on_alarm(int n) {
-    if (n != 0) return;
+    if (n != kFadeOut) return;
     image_alpha -= 0.1;
     if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
-    else alarm[0] = 1;
+    else alarm[kFadeOut] = 1;
 }
 
 void O_Cogido::on_create() {

@@ -18,11 +18,11 @@ void FloresAmarillas::on_create() {
     fx::default_sprite(*this, "sp_flores_amarillas");
     image_index = double(rt().random().whole(1));
     image_speed = 0;
-    alarm[0] = int(rt().random().range(1, 30));
+    alarm[kAnimate] = int(rt().random().range(1, 30));
 }
 
 void FloresAmarillas::on_alarm(int n) {
-    if (n == 0) image_speed = 0.025;
+    if (n == kAnimate) image_speed = 0.025;
 }
 
 void Antorcha::on_create() {
@@ -39,11 +39,11 @@ void BrilloAgua::on_create() {
     fx::default_sprite(*this, "sp_brillo_agua");
     visible = false;
     image_speed = 0;
-    alarm[0] = 10 + int(rt().random().whole(70));
+    alarm[kGlint] = 10 + int(rt().random().whole(70));
 }
 
 void BrilloAgua::on_alarm(int n) {
-    if (n != 0) return;
+    if (n != kGlint) return;
     visible = true;
     image_index = 0;
     image_speed = 0.1;
@@ -52,7 +52,7 @@ void BrilloAgua::on_alarm(int n) {
 void BrilloAgua::on_animation_end() {
     visible = false;
     image_speed = 0;
-    alarm[0] = 10 + int(rt().random().whole(70));
+    alarm[kGlint] = 10 + int(rt().random().whole(70));
 }
 
 void FloresMoradas::on_create() { rt().destroy(*this); }

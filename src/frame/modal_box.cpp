@@ -16,6 +16,7 @@
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 
 namespace game {
 
@@ -24,10 +25,6 @@ ENGINE_REGISTER(PromptBox);
 
 namespace {
 constexpr double kFadeStep = 0.05;
-constexpr int S_Cierra = 16;
-// The room controller's display: alarm 2 fades it in (and gives control back when its dok is
-// set), alarm 3 fades it out.
-constexpr std::size_t kDisplayIn = 2, kDisplayOut = 3;
 constexpr double kPromptX = 10, kPromptY = 450;
 }  // namespace
 
@@ -38,7 +35,7 @@ void ModalBox::on_create() {
     check_gamepad(*this);
     mitad = std::floor(rt().view().width / 2.0);
     if (hides_display())
-        if (CTRL* ctrl = rt().find<CTRL>()) ctrl->alarm[kDisplayOut] = 1;
+        if (CTRL* ctrl = rt().find<CTRL>()) ctrl->alarm[CTRL::kDisplayOut] = 1;
     if (freezes_world()) desactivar(*this);
 }
 
@@ -68,7 +65,7 @@ void ModalBox::on_key_press(int key) {
 
 void ModalBox::hidden() { rt().destroy(*this); }
 
-int ModalBox::closing_sound() const { return S_Cierra; }
+int ModalBox::closing_sound() const { return S_Aceptar; }
 
 void ModalBox::close() {
     ok = 0;
@@ -81,7 +78,7 @@ CTRL* ModalBox::display_back(bool with_control) {
     CTRL* ctrl = rt().find<CTRL>();
     if (!ctrl) return nullptr;
     ctrl->dok = with_control ? 1 : 0;
-    ctrl->alarm[kDisplayIn] = 1;
+    ctrl->alarm[CTRL::kDisplayIn] = 1;
     return ctrl;
 }
 

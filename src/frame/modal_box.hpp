@@ -17,6 +17,9 @@ inline constexpr double kLineSep = 26;  // pixels between the lines of a box's t
 class ModalBox : public engine::Instance {
     ENGINE_KIND(ModalBox, engine::Instance)
   public:
+    // Alarms: the fades, unless a box moves them (fade_in_alarm, fade_out_alarm).
+    enum : int { kFadeIn = 1, kFadeOut = 2 };
+
     double a = 0;                                    // alpha of everything the box draws
     double ok = 0;                                   // 1 while the box waits for the accept key
     double mitad = 0;                                // half the view width, rounded down
@@ -38,14 +41,14 @@ class ModalBox : public engine::Instance {
 
   protected:
     // --- hooks --------------------------------------------------------------------------------
-    // Opening hides the room controller's display (its alarm 3).
+    // Opening hides the room controller's display (CTRL::kDisplayOut).
     virtual bool hides_display() const { return false; }
     // Opening freezes the world (desactivar); the box keeps running. The thaw belongs to whoever
     // control goes back to: the box does not thaw on its own.
     virtual bool freezes_world() const { return false; }
     // The alarms that step the fade in and the fade out.
-    virtual int fade_in_alarm() const { return 1; }
-    virtual int fade_out_alarm() const { return 2; }
+    virtual int fade_in_alarm() const { return kFadeIn; }
+    virtual int fade_out_alarm() const { return kFadeOut; }
     // The fade in has reached full alpha. By default the box now waits for the key (ok = 1).
     virtual void shown() { ok = 1; }
     // The fade out has reached nothing (a is 0). By default the box goes.
@@ -60,9 +63,9 @@ class ModalBox : public engine::Instance {
     void start_fade_in() { alarm[std::size_t(fade_in_alarm())] = 1; }
     // The accept key's close: ok = 0, the fade out starts, closing_sound() plays, closing() runs.
     void close();
-    // The room controller's display fades back in (its alarm 2). `with_control`: once it is whole
-    // the controller gives control back and thaws the world; without, the box or its creator
-    // does. The controller, or nullptr when the room has none.
+    // The room controller's display fades back in (CTRL::kDisplayIn). `with_control`: once it is
+    // whole the controller gives control back and thaws the world; without, the box or its
+    // creator does. The controller, or nullptr when the room has none.
     CTRL* display_back(bool with_control);
 };
 

@@ -17,6 +17,7 @@
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "state/system.hpp"
 
 namespace game {
@@ -27,7 +28,6 @@ ENGINE_REGISTER(TXT);
 namespace {
 
 constexpr int kTick = 3;  // frames per typed character
-constexpr int S_Tecleo = 22, S_Cierra = 16, S_Pasa = 91;
 
 // Where the line being built starts: after the last "#" that breaks a line ("\#" is a "#").
 std::size_t line_start(const std::string& s) {
@@ -143,7 +143,7 @@ bool Bocadillo::type_tick() {
         str += p.substr(str.size(), char_length(p, str.size()));
         char_ += 1;
     }
-    play_FX(S_Tecleo);
+    play_FX(S_Tecla);
     alarm[kTypewriter] = kTick;
     return false;
 }
@@ -243,7 +243,7 @@ void TXT::hidden() {
     Parent::hidden();
 }
 
-int TXT::closing_sound() const { return closes_dialogue() ? S_Cierra : S_Pasa; }
+int TXT::closing_sound() const { return closes_dialogue() ? S_Aceptar : S_Pagina; }
 
 // The display fades back in at once; control and the thaw wait for the bubble to go.
 void TXT::closing() {

@@ -27,12 +27,13 @@ inline constexpr engine::InstanceId kHablaNadie = -1;
 std::string rewrap_words(const engine::Canvas& canvas, std::string_view page, double wi);
 
 // The family of the bubble and the information box: the pages, the typewriter, the prompt and
-// the touch that accepts. Each page is laid out (alarm 0), fades in, types out (alarm 4), waits
-// for the key and fades out; the box goes after the last.
+// the touch that accepts. Each page is laid out (kLayOut), fades in, types out (kTypewriter),
+// waits for the key and fades out; the box goes after the last.
 class Bocadillo : public PromptBox {
     ENGINE_KIND(Bocadillo, PromptBox)
   public:
-    enum : int { kLayOut = 0, kTypewriter = 4 };  // the base's fades are 1 in and 2 out
+    // Alarms, besides the base's kFadeIn and kFadeOut.
+    enum : int { kLayOut = 0, kTypewriter = 4 };
 
     double n = 1;                            // pages; clamped to 1..60 where it is read
     std::array<std::string, kMaxPages> txt;  // "#" breaks a line
@@ -50,7 +51,7 @@ class Bocadillo : public PromptBox {
     void on_create() override;
     // On a phone any new touch is the accept key.
     void on_step() override;
-    // Alarm 0 lays out page m, alarm 4 is the typewriter; the fades are the base's.
+    // kLayOut lays out page m, kTypewriter types; the fades are the base's.
     void on_alarm(int n) override;
     // While a page types out the key shows the rest of it; a whole page it closes.
     void on_key_press(int key) override;
@@ -113,7 +114,8 @@ class TXT : public Bocadillo {
     // The speaker's talking frame and the hero's expression come with the whole page.
     void shown() override;
     void hidden() override;
-    // The last page with dok closes with 16 and brings the display back; any other with 91.
+    // The last page with dok closes with S_Aceptar and brings the display back; any other with
+    // S_Pagina.
     int closing_sound() const override;
     void closing() override;
 

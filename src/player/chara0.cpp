@@ -94,7 +94,7 @@ void Chara0::arrive_place() {
     if (engine::Instance* ring = engine::rt().first(engine::kinds().find("PortalG"))) {
         x = ring->x + 24;
         y = ring->y + 12;
-        ring->alarm[0] = 10;
+        ring->alarm[0] = 10;  // PortalG's alarm 0; the ring is found by name and has no header
     }
     global.savedroom = engine::rt().room();
     global.savedX = x;

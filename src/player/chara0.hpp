@@ -51,11 +51,12 @@ public:
     // Alarms.
     enum : int {
         kFadeOut = 0,
-        kInvulnerableEnd = 1,
-        kHurtLookEnd = 2,
+        kInvulnerableEnd = Jugador::kInvulnerableEnd,
+        kHurtLookEnd = Jugador::kHurtLookEnd,
         kMagicReady = 5,  // a spell may be cast again
         kCastPoseEnd = 6,
-        kIdleCheck = 7,  // stands still once no direction is held after a release
+        // Stands still once no direction is held after a release.
+        kIdleCheck = Jugador::kIdleCheck,
         kDeathSpin = 8,
         kRegenerate = 11,  // one magic point back, and the wait for the next
     };

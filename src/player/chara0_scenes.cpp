@@ -42,7 +42,7 @@ void Chara0::face_angle() {
 
 void Chara0::notice_slots() {
     auto& rt = engine::rt();
-    if (CTRL* ctrl = rt.find<CTRL>()) rt.perform_user(*ctrl, 0);
+    if (CTRL* ctrl = rt.find<CTRL>()) rt.perform_user(*ctrl, CTRL::kShowSlotNames);
 }
 
 void Chara0::open_menu() {

@@ -1,6 +1,6 @@
-// Chara0's walking steps (user events 0-3): straight and diagonal speeds, the world's fixtures
-// (rocks, padlocks) a straight step into a wall acts on, sliding past wall corners into gaps, the
-// blocked-diagonal stop, stepping off a hole's edge, and her poses.
+// Chara0's walking steps (user events kStepLeft to kStepDown): straight and diagonal speeds, the
+// world's fixtures (rocks, padlocks) a straight step into a wall acts on, sliding past wall
+// corners into gaps, the blocked-diagonal stop, stepping off a hole's edge, and her poses.
 #include <cmath>
 #include <vector>
 
@@ -78,12 +78,13 @@ bool Chara0::can_stand_at(double px, double py) {
 void Chara0::on_user(int n) {
     auto& rt = engine::rt();
     switch (n) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: {
-        // Events 0-3 are left, up, right, down; the direction numbers go right, up, left, down.
+    case kStepLeft:
+    case kStepUp:
+    case kStepRight:
+    case kStepDown: {
+        // The step events go left, up, right, down; the direction numbers right, up, left, down.
         constexpr int dirs[] = {kDirLeft, kDirUp, kDirRight, kDirDown};
+        static_assert(kStepLeft == 0 && kStepUp == 1 && kStepRight == 2 && kStepDown == 3);
         const int dir = dirs[n];
         if (global.ok != 1 || conspr != 0) return;
         // A pad in use and the same arrow held: the pad's own step already went.
@@ -94,12 +95,12 @@ void Chara0::on_user(int n) {
             step_horizontal(dir);
         break;
     }
-    case 5: hop(); break;
-    case 10: face_angle(); break;
-    case 11:
+    case kHop: hop(); break;
+    case kFaceAngle: face_angle(); break;
+    case kSlotNotice:
         if (global.ok != 0) notice_slots();
         break;
-    case 12: open_menu(); break;
+    case kOpenMenu: open_menu(); break;
     default: break;
     }
 }

@@ -13,14 +13,12 @@
 #include "frame/frozen_stuff.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
+#include "state/sounds.hpp"
 #include "player/chara0.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr int kSoundSuitChime = 87;  // suit 1's spell discount is lost
-constexpr int kSoundHurt = 12;
 
 // Rocks stop where they stand, as still pictures, so that a sliding one fills no hole.
 void freeze_rocks() {
@@ -43,12 +41,12 @@ void die(Chara0* p) {
     global.ok = 0;
     global.muerto = 1;
     if (ctrl) {
-        ctrl->alarm[8] = 2 * rt.room_info().speed;
+        ctrl->alarm[CTRL::kGameOver] = 2 * rt.room_info().speed;
         ctrl->HP = 0;
         ctrl->c_hp = ctrl->c_rojo;
     }
     if (p) {
-        p->alarm[8] = 1;
+        p->alarm[Chara0::kDeathSpin] = 1;
         p->pasom = 0;
     }
 }
@@ -61,12 +59,12 @@ void quitar_vida(double n) {
     if (p && p->heroe == 1) n = std::max(std::floor(n / 2), 1.0);
     const double threshold = 0.75 * global.maxHP;
     if (global.currentSuit == 1 && global.HP >= threshold && global.HP - n < threshold)
-        play_FX(kSoundSuitChime);
+        play_FX(S_DescuentoFuera);
     global.HP = std::max(global.HP - n, 0.0);
     if (global.HP == 0 && global.muerto == 0) die(p);
     if (CTRL* ctrl = rt.find<CTRL>()) {
-        ctrl->alarm[6] = 1;
-        rt.perform_user(*ctrl, 2);
+        ctrl->alarm[CTRL::kRollHp] = 1;
+        rt.perform_user(*ctrl, CTRL::kTestSlots);
     }
 }
 
@@ -74,11 +72,11 @@ void chara_hurt(Chara0& p, double damage) {
     p.imu = 1;
     quitar_vida(damage);
     p.a = 0.6;
-    p.alarm[2] = 30;
-    p.alarm[1] = 40;
+    p.alarm[Chara0::kHurtLookEnd] = 30;
+    p.alarm[Chara0::kInvulnerableEnd] = 40;
     auto& rt = engine::rt();
-    if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[6] = 1;
-    play_FX(kSoundHurt);
+    if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[CTRL::kRollHp] = 1;
+    play_FX(S_Herida);
 }
 
 void chara_hurt_contacts(Chara0& p) {
@@ -114,7 +112,7 @@ void death_spin(Chara0& p) {
     default: return;
     }
     p.pasom += 1;
-    p.alarm[8] = 10;
+    p.alarm[Chara0::kDeathSpin] = 10;
 }
 
 void Chara0::on_end_step() { chara_hurt_contacts(*this); }

@@ -11,7 +11,7 @@ class Chara0;
 void quitar_vida(double n);
 
 // One hurting contact on the player: imu, the damage, the pale look for 30 frames and
-// invulnerability for 40, then the display roll and sound effect 12. Callers test the
+// invulnerability for 40, then the display roll and S_Herida. Callers test the
 // contact's own conditions (imu 0, global.ok, the feet box) first; the monsters reach it through
 // their family base's contact rule (Enemigo::on_player_touch) and the player's `hurt`.
 void chara_hurt(Chara0& p, double damage);
@@ -21,11 +21,11 @@ void chara_hurt(Chara0& p, double damage);
 // contacts there are.
 void chara_hurt_contacts(Chara0& p);
 
-// The end of the pale look (the player's alarm 2): full opacity, unless a menu, the pause
+// The end of the pale look (Chara0::kHurtLookEnd): full opacity, unless a menu, the pause
 // screen or the save screen shows (they keep her look while they last).
 void end_hurt_look(Chara0& p);
 
-// One turn of the death spin (the player's alarm 8).
+// One turn of the death spin (Chara0::kDeathSpin).
 void death_spin(Chara0& p);
 
 }  // namespace game

@@ -106,11 +106,11 @@ public:
     static constexpr int kQuestionFile = 11;
     static constexpr int kQuestionLine = 83;
     static constexpr int kPauseFrames = 60;
-    // Alarms; Elegir runs alarm 5 on whoever asked.
+    // Alarms; the question runs kAnswer, the alarm every asker answers on.
     enum : int {
         kAsk = 0,
         kHandOn = 1,  // on to the opening
-        kAnswer = 5,
+        kAnswer = Elegir::kAskerAnswer,
     };
     DialogCursor dialog;
     void on_create() override;

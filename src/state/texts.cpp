@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/data/paths.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/draw_state.hpp"
 #include "engine/gfx/text.hpp"
 #include "state/global.hpp"
 #include "state/system.hpp"
@@ -180,11 +181,10 @@ std::string playername_fix(std::string_view name) {
     if (!engine::Runtime::current()) return s;
     // The console draws its names raw: escape the marks only when they would break the line.
     auto& canvas = engine::rt().canvas();
-    const int font = canvas.font();
+    engine::DrawStateGuard keep(canvas);
     canvas.set_font(int(global.trueFont4));
     if (canvas.string_height(s) > 1.5 * canvas.string_height(escape_hashes(s)))
         s = escape_hashes(s);
-    canvas.set_font(font);
     return s;
 }
 

@@ -33,7 +33,7 @@ TEST_F(Ending, AlreadyUnlockedGoesToTheFirstRoomNextFrameWithoutDrawingOrTouchin
     global().enablepain = 1;
     ASSERT_TRUE(rt().files().write_file("tarnosys/mpd", "old\n"));
     AVisoC& n = rt().create<AVisoC>(0, 0);
-    EXPECT_EQ(n.alarm[0], -1);
+    EXPECT_EQ(n.alarm[AVisoC::kMeasure], -1);
     rt().frame();
     EXPECT_EQ(rt().room(), 7);
     EXPECT_EQ(rt().files().read_file("tarnosys/mpd"), "old\n");
@@ -53,9 +53,9 @@ TEST_F(Ending, UnlockingWritesTheMarkerAndShowsTheTextAfterASecond) {
     EXPECT_NE(n.str.find('#'), std::string::npos);  // line 24 of dialogue file 14
     EXPECT_EQ(n.yp, 200);
     frames(59);
-    EXPECT_EQ(plays(19), 0);
+    EXPECT_EQ(plays(game::S_Guardado), 0);
     frames(1);
-    EXPECT_EQ(plays(19), 1);
+    EXPECT_EQ(plays(game::S_Guardado), 1);
     frames(20);
     EXPECT_EQ(n.ok, 1);
     EXPECT_EQ(n.yp, 200);
@@ -66,7 +66,7 @@ TEST_F(Ending, ClosingFadesOutAndRestartsOneSecondLater) {
     frames(81);
     ASSERT_EQ(n.ok, 1);
     press_z();
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
     frames(20 + 59);
     EXPECT_EQ(rt().room(), 0);
     frames(1);

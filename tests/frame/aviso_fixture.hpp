@@ -9,6 +9,7 @@
 #include "frame/freeze_fixture.hpp"
 #include "state/global.hpp"
 #include "state/resizer.hpp"
+#include "state/sounds.hpp"
 #include "player/chara0.hpp"
 
 namespace testing_support {
@@ -20,11 +21,12 @@ protected:
     NoticeTest() {
         engine::SoundBuffer second;
         second.samples.assign(44100 * 2, 0);
-        for (int n : {1, 16, 19, 25, 54})
+        for (int n :
+             {game::S_Boom, game::S_Aceptar, game::S_Guardado, game::S_Tapar, game::S_Aviso})
             rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects, second);
         engine::SoundBuffer jingle;
         jingle.samples.assign(44100 * 2 * kJingleFrames / 60, 0);
-        rt().audio().add_sound(29, "M_Discover", engine::SoundGroup::Effects, jingle);
+        rt().audio().add_sound(game::M_Discover, "M_Discover", engine::SoundGroup::Effects, jingle);
         rt().audio().add_sound(40, "track", engine::SoundGroup::Music, second);
         rt().create<game::Resizer>(0, 0);
         global().musica = 1;
@@ -36,7 +38,8 @@ protected:
     // A controller standing still: no room fade or clocks of its own.
     game::CTRL& ctrl() {
         game::CTRL& c = rt().create<game::CTRL>(0, 0);
-        for (int n : {0, 1, 4}) c.alarm[std::size_t(n)] = -1;
+        for (int n : {game::CTRL::kFadeIn, game::CTRL::kAuraNotice, game::CTRL::kPlayClock})
+            c.alarm[std::size_t(n)] = -1;
         return c;
     }
 };

@@ -24,26 +24,26 @@ TEST_F(Notice, AvisoMeasuresFadesInWaitsThenZHandsControlBackThroughTheControlle
     n.str = "Has encontrado#una llave";
     const engine::InstanceId id = n.id();
     EXPECT_EQ(global().ok, 0);
-    EXPECT_EQ(c.alarm[3], 1);  // the display goes
+    EXPECT_EQ(c.alarm[game::CTRL::kDisplayOut], 1);  // the display goes
     frames(1);
     EXPECT_GT(n.w, 0);
     EXPECT_EQ(n.h, 52);  // two lines 26 apart
     EXPECT_EQ(n.mitad, 240);
     EXPECT_EQ(n.wi, 360);
     frames(1);
-    EXPECT_EQ(plays(54), 1);
+    EXPECT_EQ(plays(game::S_Aviso), 1);
     frames(18);
     EXPECT_EQ(n.ok, 0);
     frames(1);
     EXPECT_EQ(n.ok, 1);
     EXPECT_DOUBLE_EQ(n.a, 1);
-    c.alarm[2] = -1;
+    c.alarm[game::CTRL::kDisplayIn] = -1;
     press_z();
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
     EXPECT_EQ(n.ok, 0);
-    EXPECT_EQ(c.alarm[2], 1);
+    EXPECT_EQ(c.alarm[game::CTRL::kDisplayIn], 1);
     EXPECT_EQ(c.dok, 1);
-    EXPECT_EQ(c.alarm[5], 1);  // the gem counter rolls
+    EXPECT_EQ(c.alarm[game::CTRL::kRollGems], 1);  // the gem counter rolls
     frames(18);
     EXPECT_TRUE(rt().exists(id));
     frames(2);
@@ -55,7 +55,7 @@ TEST_F(Notice, AZBeforeTheFadeInEndsIsIgnored) {
     n.str = "x";
     frames(5);
     press_z();
-    EXPECT_EQ(plays(16), 0);
+    EXPECT_EQ(plays(game::S_Aceptar), 0);
     frames(20);
     EXPECT_EQ(n.ok, 1);
 }
@@ -69,11 +69,11 @@ TEST_F(Notice, AvisoWithDokZeroLeavesControlOffAndTheWorldFrozen) {
     n.dok = 0;
     EXPECT_FALSE(monster.active());
     frames(21);
-    c.alarm[2] = -1;
+    c.alarm[game::CTRL::kDisplayIn] = -1;
     press_z();
     frames(25);
     EXPECT_EQ(rt().count<Aviso>(), 0);
-    EXPECT_EQ(c.alarm[2], -1);
+    EXPECT_EQ(c.alarm[game::CTRL::kDisplayIn], -1);
     EXPECT_EQ(global().ok, 0);
     EXPECT_FALSE(monster.active());
 }
@@ -84,19 +84,19 @@ TEST_F(Notice, TheJinglePausesTheMusicHidesThePromptAndTheMusicResumesOnClosing)
     n.str = "x";
     n.mmusic = 1;
     frames(2);
-    EXPECT_EQ(plays(29), 1);
-    EXPECT_EQ(plays(54), 0);
+    EXPECT_EQ(plays(game::M_Discover), 1);
+    EXPECT_EQ(plays(game::S_Aviso), 0);
     frames(30);
     EXPECT_EQ(n.ok, 1);
     EXPECT_FALSE(n.may_close());
     press_z();
-    EXPECT_EQ(plays(16), 0);
+    EXPECT_EQ(plays(game::S_Aceptar), 0);
     frames(kJingleFrames);
-    EXPECT_FALSE(rt().audio().is_playing(29));
+    EXPECT_FALSE(rt().audio().is_playing(game::M_Discover));
     EXPECT_TRUE(n.may_close());
     rt().audio().clear_log();
     press_z();
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
     const auto& log = rt().audio().log();
     EXPECT_NE(std::find_if(log.begin(), log.end(),
                            [](const std::string& l) { return l.rfind("resume 40", 0) == 0; }),
@@ -108,8 +108,8 @@ TEST_F(Notice, TheJingleHoldEndsAfter300FramesEvenWhileItStillPlays) {
     n.str = "x";
     n.mmusic = 1;
     frames(2);
-    rt().audio().stop(29);
-    rt().audio().play(29, 2, true);  // a jingle that never ends
+    rt().audio().stop(game::M_Discover);
+    rt().audio().play(game::M_Discover, 2, true);  // a jingle that never ends
     frames(200);
     EXPECT_FALSE(n.may_close());
     frames(101);
@@ -150,17 +150,17 @@ TEST_F(Notice, Aviso2IsWiderForItsIconAndDoesNotRollTheGems) {
     Aviso2& n = rt().create<Aviso2>(0, 0);
     n.str = "x";
     n.fanfare = 0;
-    EXPECT_EQ(plays(54), 1);  // at creation
+    EXPECT_EQ(plays(game::S_Aviso), 1);  // at creation
     EXPECT_EQ(n.wi, 360 - 56);
     frames(1);
     rt().canvas().set_font(int(n.f));
     EXPECT_EQ(n.w, rt().canvas().string_width_ext("x", 26, n.wi) + 56);
     EXPECT_EQ(n.h, 26 + 6);
     frames(20);
-    c.alarm[5] = -1;
+    c.alarm[game::CTRL::kRollGems] = -1;
     press_z();
-    EXPECT_EQ(c.alarm[2], 1);
-    EXPECT_EQ(c.alarm[5], -1);
+    EXPECT_EQ(c.alarm[game::CTRL::kDisplayIn], 1);
+    EXPECT_EQ(c.alarm[game::CTRL::kRollGems], -1);
 }
 
 // The box sits halfway between the view's top and the hero when there is room, else at 80.
@@ -195,7 +195,7 @@ TEST_F(Notice, OnAPhoneReleasingTheTouchPointThatPressedFirstCloses) {
     EXPECT_EQ(n.ok, 1);
     n.on_touch(engine::PointerEvent::Release, 2);
     EXPECT_EQ(n.ok, 0);
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
 }
 
 TEST_F(Notice, TheBoxIsWhiteWithBlackTextAndThePromptShowsOnceItMayClose) {

@@ -125,11 +125,11 @@ TEST_F(CameraTest, WithoutATargetTheCameraLeavesTheViewAlone) {
     EXPECT_EQ(view().x, 100);
 }
 
-TEST_F(CameraTest, UserEventFiveTakesTheViewWhereItIsAndSnapsIt) {
+TEST_F(CameraTest, TheSnapEventTakesTheViewWhereItIsAndSnapsIt) {
     game::Camera& cam = camera();
     view().x = 100.4;
     view().y = 50.6;
-    rt().perform_user(cam, 5);
+    rt().perform_user(cam, game::Camera::kSnapView);
     EXPECT_DOUBLE_EQ(cam.true_x_, 100.4);
     EXPECT_EQ(view().x, 100);
     EXPECT_EQ(view().y, 51);

@@ -25,7 +25,7 @@ class ElegirTestAsker : public engine::Instance, public game::Preguntador {
     std::uint64_t answered_in = 0;
     bool box_alive_then = false;
     void on_alarm(int n) override {
-        if (n != 5) return;
+        if (n != Elegir::kAskerAnswer) return;
         ++answers;
         answered_in = rt().frame_number();
         box_alive_then = rt().count<Elegir>() == 1;
@@ -57,15 +57,15 @@ class Question : public testing_support::FreezeTest {
 TEST_F(Question, ZRightAfterTheFadeInAnswersTheFirstOptionInTheFrameTheBoxGoes) {
     Elegir& q = ask();
     EXPECT_EQ(global.ok, 0);
-    EXPECT_EQ(plays(9), 1);
+    EXPECT_EQ(plays(game::S_Ventana), 1);
     frames(18);
     press(engine::key::z);  // frame 19: still fading in
     EXPECT_EQ(q.ok, 0);
-    EXPECT_EQ(plays(16), 0);
+    EXPECT_EQ(plays(game::S_Aceptar), 0);
     frames(1);
     EXPECT_EQ(q.ok, 1);
     press(engine::key::z);
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
     frames(19);
     EXPECT_EQ(asker_->answers, 0);
     ASSERT_EQ(rt().count<Elegir>(), 1);
@@ -87,7 +87,7 @@ TEST_F(Question, DownDownUpEndsOnTheFirstOptionWithTwoClicks) {
     EXPECT_EQ(q.sel, 1);
     press(engine::key::up);
     EXPECT_EQ(q.sel, 0);
-    EXPECT_EQ(plays(15), 2);
+    EXPECT_EQ(plays(game::S_Click), 2);
     press(engine::key::down);
     press(engine::key::z);
     frames(20);
@@ -98,7 +98,7 @@ TEST_F(Question, ArrowsDoNothingBeforeTheFadeInEnds) {
     Elegir& q = ask();
     press(engine::key::down);
     EXPECT_EQ(q.sel, 0);
-    EXPECT_EQ(plays(15), 0);
+    EXPECT_EQ(plays(game::S_Click), 0);
 }
 
 TEST_F(Question, MusicPlaysAtThreeTenthsWhileTheBoxIsOpenAndComesBackAfter) {

@@ -14,6 +14,7 @@
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
+#include "state/sounds.hpp"
 #include "state/system.hpp"
 
 namespace testing_support {

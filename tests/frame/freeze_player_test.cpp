@@ -24,14 +24,14 @@ protected:
 
 TEST_F(PlayerFreeze, HerInvulnerabilityIsTheSameAfterTheThawAsAtTheFreeze) {
     Chara0& p = player();
-    p.alarm[1] = 40;
+    p.alarm[Chara0::kInvulnerableEnd] = 40;
     Instance& txt = caller();
     game::desactivar(txt);
     EXPECT_TRUE(p.active());
     frames(10);
-    EXPECT_EQ(p.alarm[1], 30);  // she kept running
+    EXPECT_EQ(p.alarm[Chara0::kInvulnerableEnd], 30);  // she kept running
     game::activar(txt);
-    EXPECT_EQ(p.alarm[1], 40);
+    EXPECT_EQ(p.alarm[Chara0::kInvulnerableEnd], 40);
 }
 
 TEST_F(PlayerFreeze, SheStandsStillAndPutsAwayACastingPose) {
@@ -40,14 +40,14 @@ TEST_F(PlayerFreeze, SheStandsStillAndPutsAwayACastingPose) {
     p.sub = -1;
     p.image_speed = 0.15;
     p.image_index = 2;
-    p.alarm[7] = 5;
+    p.alarm[Chara0::kIdleCheck] = 5;
     p.hor = 1;
     game::desactivar(caller());
     EXPECT_EQ(p.sprite_index, p.spdo_lado);
     EXPECT_EQ(p.sub, 1);
     EXPECT_EQ(p.image_index, 0);
     EXPECT_EQ(p.image_speed, 0);
-    EXPECT_EQ(p.alarm[7], -1);
+    EXPECT_EQ(p.alarm[Chara0::kIdleCheck], -1);
     EXPECT_EQ(p.hor, 1);
     game::activar(caller());
     EXPECT_EQ(p.hor, 0);
@@ -101,19 +101,19 @@ TEST_F(PlayerFreeze, HerPausePictureShowsHerPoseRaisedByTheHop) {
 
 TEST_F(PlayerFreeze, AMenuKeepsAndRestoresHerTimersAndLook) {
     Chara0& p = player();
-    p.alarm[1] = 25;
-    p.alarm[2] = 15;
+    p.alarm[Chara0::kInvulnerableEnd] = 25;
+    p.alarm[Chara0::kHurtLookEnd] = 15;
     p.a = 0.6;
     p.imu = 1;
     game::CharaKept kept;
     game::desactiva_chara(kept);
-    p.alarm[1] = p.alarm[2] = -1;
+    p.alarm[Chara0::kInvulnerableEnd] = p.alarm[Chara0::kHurtLookEnd] = -1;
     p.a = 1;
     p.imu = 0;
     p.hor = p.vert = 1;
     game::activa_chara(kept);
-    EXPECT_EQ(p.alarm[1], 25);
-    EXPECT_EQ(p.alarm[2], 15);
+    EXPECT_EQ(p.alarm[Chara0::kInvulnerableEnd], 25);
+    EXPECT_EQ(p.alarm[Chara0::kHurtLookEnd], 15);
     EXPECT_DOUBLE_EQ(p.a, 0.6);
     EXPECT_EQ(p.imu, 1);
     EXPECT_EQ(p.hor, 0);

@@ -8,6 +8,7 @@
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
+#include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "freeze_fixture.hpp"
 
@@ -229,7 +230,7 @@ TEST_F(WorldFreeze, TheThawAsksTheRoomControllerForThePuzzleHint) {
     Instance& ctrl = make("CTRL", 0, 0, -1);
     game::desactivar(caller());
     game::activar(caller());
-    EXPECT_EQ(ctrl.alarm[9], 2);
+    EXPECT_EQ(ctrl.alarm[game::CTRL::kPuzzleHint], 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Effects, ThreePuffsInOneFrameSoundOnceAndEachPlaysItsAnimation) {
     for (int i = 0; i < 3; ++i) rt().create<FX_Boom>(100 + 50 * i, 200).sprite_index = 2;
-    EXPECT_EQ(plays(1), 1);
+    EXPECT_EQ(plays(game::S_Boom), 1);
     frames(6);
     rt().with<FX_Boom>([](FX_Boom& b) { EXPECT_GE(b.image_index, 1); });
     EXPECT_EQ(rt().count<FX_Boom>(), 3);
@@ -46,7 +46,8 @@ TEST_F(Effects, BurstsRemoveThemselvesAtTheEndOfTheirAnimation) {
     EXPECT_EQ(rt().count<FX_BoomLight>(), 0);
     EXPECT_EQ(rt().count<FX_Explosion>(), 0);
     EXPECT_EQ(rt().count<FX_Golpe>(), 0);
-    EXPECT_EQ(plays(1), 1);  // the puff without sound adds none; the explosion is gated with it
+    // The puff without sound adds none; the explosion is gated with it.
+    EXPECT_EQ(plays(game::S_Boom), 1);
 }
 
 TEST_F(Effects, AHitGoingUpIsDrawnInFrontOfWhatStandsJustBelowItsDepth) {
@@ -129,7 +130,7 @@ TEST_F(Effects, FillingAHoleLeavesAFilledHoleAndGivesControlBack) {
     other.sprite_index = 1;
     Tapar& t = rt().create<Tapar>(120, 120);
     t.sprite_index = 2;
-    EXPECT_EQ(plays(25), 1);
+    EXPECT_EQ(plays(game::S_Tapar), 1);
     frames(39);
     EXPECT_EQ(rt().count<Agujero>(), 2);
     frames(1);
@@ -159,7 +160,7 @@ TEST_F(Effects, DugGroundStaysUntilItsAlarmIsSetThenFades) {
     const engine::InstanceId id = e.id();
     frames(300);
     EXPECT_TRUE(rt().exists(id));
-    e.alarm[0] = 1;
+    e.alarm[Excavado::kFadeOut] = 1;
     frames(9);
     EXPECT_TRUE(rt().exists(id));
     frames(1);
@@ -210,21 +211,21 @@ TEST_F(Effects, AWaterGlintHidesThenShowsAnimatesAndHidesAgain) {
     BrilloAgua& g = rt().create<BrilloAgua>(0, 0);
     g.sprite_index = 2;
     EXPECT_FALSE(g.visible);
-    const int wait = g.alarm[0];
+    const int wait = g.alarm[BrilloAgua::kGlint];
     EXPECT_GE(wait, 10);
     EXPECT_LE(wait, 80);
     frames(wait);
     EXPECT_TRUE(g.visible);
     frames(40);  // four frames at 0.1
     EXPECT_FALSE(g.visible);
-    EXPECT_GE(g.alarm[0], 9);
+    EXPECT_GE(g.alarm[BrilloAgua::kGlint], 9);
 }
 
 TEST_F(Effects, YellowFlowersStartStillAndLaterSway) {
     FloresAmarillas& f = rt().create<FloresAmarillas>(0, 0);
     EXPECT_EQ(f.image_speed, 0);
-    EXPECT_GE(f.alarm[0], 1);
-    EXPECT_LE(f.alarm[0], 30);
+    EXPECT_GE(f.alarm[FloresAmarillas::kAnimate], 1);
+    EXPECT_LE(f.alarm[FloresAmarillas::kAnimate], 30);
     frames(30);
     EXPECT_DOUBLE_EQ(f.image_speed, 0.025);
 }

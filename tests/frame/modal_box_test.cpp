@@ -53,7 +53,7 @@ class EveryModalBox : public testing_support::NoticeTest,
                       public ::testing::WithParamInterface<BoxCase> {
   protected:
     EveryModalBox() : ctrl_(ctrl()), monster_(make("Enemigo", 100, 100)) {
-        ctrl_.alarm[3] = -1;
+        ctrl_.alarm[game::CTRL::kDisplayOut] = -1;
         global().ok = 1;
     }
     game::CTRL& ctrl_;
@@ -66,7 +66,7 @@ TEST_P(EveryModalBox, OpeningTakesControlAndWhatItsKindSays) {
     EXPECT_TRUE(box.is<ModalBox>());
     EXPECT_EQ(global().ok, 0);
     EXPECT_EQ(box.mitad, 240);
-    EXPECT_EQ(ctrl_.alarm[3], c.hides_display ? 1 : -1);
+    EXPECT_EQ(ctrl_.alarm[game::CTRL::kDisplayOut], c.hides_display ? 1 : -1);
     EXPECT_EQ(monster_.active(), !c.freezes_world);
     EXPECT_TRUE(box.active()) << "the box itself keeps running";
     if (c.prompt) {

@@ -59,9 +59,9 @@ TEST_F(HelpBox, TwoPagesEachCloseWithSixteenAndTheMenuComesBackAfterTheSecond) {
     frames(1);
     ASSERT_EQ(t.ok, 1);
     EXPECT_EQ(t.sp, TXTAyuda::kGuiaEspera);
-    EXPECT_EQ(plays(22), 11) << "one tick per character; the line break counts as one";
+    EXPECT_EQ(plays(game::S_Tecla), 11) << "one tick per character; the line break counts as one";
     press_z();
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
     frames(20);
     EXPECT_EQ(t.m, 1);
     EXPECT_EQ(menu_->ok, 0);
@@ -70,7 +70,7 @@ TEST_F(HelpBox, TwoPagesEachCloseWithSixteenAndTheMenuComesBackAfterTheSecond) {
     frames(3 * 5);
     ASSERT_EQ(t.ok, 1);
     press_z();
-    EXPECT_EQ(plays(16), 2);
+    EXPECT_EQ(plays(game::S_Aceptar), 2);
     frames(19);
     EXPECT_EQ(rt().count<TXTAyuda>(), 1);
     EXPECT_EQ(menu_->ok, 0);

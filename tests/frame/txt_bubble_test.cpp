@@ -36,7 +36,8 @@ class Bubble : public testing_support::FreezeTest {
   protected:
     Bubble() {
         ctrl_ = &rt().create<game::CTRL>(0, 0);
-        for (int n : {0, 1, 4}) ctrl_->alarm[std::size_t(n)] = -1;  // its room fade and clocks
+        for (int n : {game::CTRL::kFadeIn, game::CTRL::kAuraNotice, game::CTRL::kPlayClock})
+            ctrl_->alarm[std::size_t(n)] = -1;  // its room fade and clocks
         monster_ = &make("Enemigo", 100, 100);
         global.ok = 1;
         rt().audio().clear_log();
@@ -76,20 +77,20 @@ TEST_F(Bubble, OnePageTypesOutThenTheSecondZHandsControlBackWhenTheBubbleIsGone)
     frames(1);
     EXPECT_EQ(t.a, 1);
     EXPECT_EQ(t.acel, 1);
-    EXPECT_EQ(plays(22), 0);
+    EXPECT_EQ(plays(game::S_Tecla), 0);
     for (int c = 1; c <= 4; ++c) {
         frames(c == 1 ? 1 : 3);
         EXPECT_EQ(t.str, std::string("Hola").substr(0, std::size_t(c)));
-        EXPECT_EQ(plays(22), c);
+        EXPECT_EQ(plays(game::S_Tecla), c);
     }
     EXPECT_EQ(t.ok, 0);
     frames(3);
     EXPECT_EQ(t.ok, 1) << "the prompt comes one tick after the last character";
     press_z();
-    EXPECT_EQ(plays(16), 1);
-    EXPECT_EQ(plays(91), 0);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
+    EXPECT_EQ(plays(game::S_Pagina), 0);
     EXPECT_EQ(ctrl_->dok, 0);
-    EXPECT_GE(ctrl_->alarm[2], 0) << "the display starts fading back in";
+    EXPECT_GE(ctrl_->alarm[game::CTRL::kDisplayIn], 0) << "the display starts fading back in";
     frames(19);
     EXPECT_FALSE(gone());
     EXPECT_EQ(global.ok, 0);
@@ -118,7 +119,7 @@ TEST_F(Bubble, AnAccentedLetterIsOneCharacterOfTheTypewriter) {
     frames(25);
     EXPECT_EQ(t.str, "S\xc3\xad");
     EXPECT_EQ(t.char_, 3);
-    EXPECT_EQ(plays(22), 2);
+    EXPECT_EQ(plays(game::S_Tecla), 2);
 }
 
 TEST_F(Bubble, OnAPhoneATouchActsAsTheAcceptKey) {
@@ -129,7 +130,7 @@ TEST_F(Bubble, OnAPhoneATouchActsAsTheAcceptKey) {
     rt().input().touch(2, true, 100, 100);
     frames(1);
     EXPECT_EQ(t.ok, 0);
-    EXPECT_EQ(plays(16), 1);
+    EXPECT_EQ(plays(game::S_Aceptar), 1);
 }
 
 TEST_F(Bubble, TheKeyIsIgnoredWhileAPageFades) {
@@ -141,14 +142,14 @@ TEST_F(Bubble, TheKeyIsIgnoredWhileAPageFades) {
     frames(40);
     ASSERT_EQ(t.ok, 1);
     press_z();
-    EXPECT_EQ(plays(91), 1) << "a page that is not the last turns with 91";
+    EXPECT_EQ(plays(game::S_Pagina), 1) << "a page that is not the last turns with S_Pagina";
     frames(3);
     press_z();  // fading out: nothing
     frames(15);
     EXPECT_EQ(t.m, 0);
     frames(1);
     EXPECT_EQ(t.m, 1);
-    EXPECT_EQ(plays(91) + plays(16), 1);
+    EXPECT_EQ(plays(game::S_Pagina) + plays(game::S_Aceptar), 1);
 }
 
 struct HandBack {
@@ -177,9 +178,9 @@ TEST_P(BubbleHandBack, LastPageLeavesControlAndWorldAsDokAndActvSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BubbleHandBack,
-                         ::testing::Values(HandBack{1, 0, 1, true, 16},
-                                           HandBack{0, 0, 0, false, 91},
-                                           HandBack{0, 1, 0, true, 91}));
+                         ::testing::Values(HandBack{1, 0, 1, true, game::S_Aceptar},
+                                           HandBack{0, 0, 0, false, game::S_Pagina},
+                                           HandBack{0, 1, 0, true, game::S_Pagina}));
 
 TEST_F(Bubble, PageCountOutsideOneToSixtyIsClamped) {
     TXT& t = say({"a"});
@@ -229,19 +230,19 @@ class BubbleWithHero : public Bubble {
 
 TEST_F(BubbleWithHero, TheHerosTailLeansAwayFromTheNearestTalkerOrTheNearerEdge) {
     TXT& t = say({"Hola"}, game::kHablaChara);
-    t.alarm[0] = -1;
-    t.on_alarm(0);
+    t.alarm[TXT::kLayOut] = -1;
+    t.on_alarm(TXT::kLayOut);
     EXPECT_EQ(t.factormov, 32) << "no talker: she stands in the left half";
     hero_->x = 400;
-    t.on_alarm(0);
+    t.on_alarm(TXT::kLayOut);
     EXPECT_EQ(t.factormov, -32);
     rt().create<game::npc>(100, 300);
-    t.on_alarm(0);
+    t.on_alarm(TXT::kLayOut);
     EXPECT_EQ(t.factormov, 32) << "the talker stands to her left";
     auto& talker = rt().create<game::npc>(0, 0);
     t.per[0] = talker.id();
     talker.x = 500;
-    t.on_alarm(0);
+    t.on_alarm(TXT::kLayOut);
     EXPECT_EQ(t.factormov, 32) << "another speaker: the tail leans toward the hero's side";
 }
 
@@ -286,8 +287,8 @@ TEST_P(BubbleLayout, PlacesBubbleAndTail) {
         if (c.speaker_y == -2) rt().destroy(talker);
     }
     TXT& t = say({c.page.c_str()}, who);
-    t.alarm[0] = -1;
-    t.on_alarm(0);  // the layout alone: the same frame's drawing follows the speaker
+    t.alarm[TXT::kLayOut] = -1;
+    t.on_alarm(TXT::kLayOut);  // the layout alone: the same frame's drawing follows the speaker
     if (c.yp_layout >= 0) {
         EXPECT_EQ(t.yp, c.yp_layout);
     }
@@ -343,8 +344,8 @@ TEST_F(Bubble, TheNarratorsPlaceComesFromThePageAsWrittenNotFromItsRewrap) {
     const std::string page = testing_support::page_longer_when_rewrapped(c, wi, written_h);
     ASSERT_FALSE(page.empty()) << "no page whose re-wrap takes another line";
     TXT& t = say({page.c_str()});
-    t.alarm[0] = -1;
-    t.on_alarm(0);
+    t.alarm[TXT::kLayOut] = -1;
+    t.on_alarm(TXT::kLayOut);
     EXPECT_EQ(t.yp, engine::round_even((200 - written_h) * 5 / 12));
     EXPECT_GT(t.h, written_h) << "what is typed is the re-wrapped page";
 }

@@ -15,6 +15,7 @@
 #include "player/chara0.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"
+#include "state/sounds.hpp"
 
 namespace testing_support {
 
@@ -119,7 +120,7 @@ private:
     void add_sounds() {
         engine::SoundBuffer second;
         second.samples.assign(44100 * 2, 0);
-        for (int n : {12, 69, 87})
+        for (int n : {game::S_Herida, game::S_Salto, game::S_DescuentoFuera})
             rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects,
                                    second);
         rt().audio().clear_log();

@@ -119,11 +119,11 @@ struct AngleCase {
 };
 class FaceAngleTest : public ScenesTest, public testing::WithParamInterface<AngleCase> {};
 
-TEST_P(FaceAngleTest, UserEventTenFacesTheAngle) {
+TEST_P(FaceAngleTest, TheFaceAngleEventFacesTheAngle) {
     const AngleCase& c = GetParam();
     Chara0& p = player();
     p.dif_ant = c.angle;
-    rt().perform_user(p, 10);
+    rt().perform_user(p, Chara0::kFaceAngle);
     const std::string pose = c.pose;
     const int want = pose == "lado" ? p.spdo_lado : pose == "arriba" ? p.spdo_arriba : p.spdo_abajo;
     EXPECT_EQ(int(p.sprite_index), want);
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScenesTest, HopRisesToThirtyTwoAndLandsOnFrameOne) {
     Chara0& p = player();
-    rt().perform_user(p, 5);
+    rt().perform_user(p, Chara0::kHop);
     ASSERT_EQ(rt().count<game::Saltador>(), 1);
-    EXPECT_EQ(plays(69), 1);
-    rt().perform_user(p, 5);
+    EXPECT_EQ(plays(game::S_Salto), 1);
+    rt().perform_user(p, Chara0::kHop);
     EXPECT_EQ(rt().count<game::Saltador>(), 1) << "one hop at a time";
     frames(1);
     EXPECT_EQ(p.ysal, 4);
@@ -157,7 +157,7 @@ TEST_F(ScenesTest, HopRisesToThirtyTwoAndLandsOnFrameOne) {
     EXPECT_EQ(p.sub, 1);
     frames(1);
     EXPECT_EQ(rt().count<game::Saltador>(), 0);
-    rt().perform_user(p, 5);
+    rt().perform_user(p, Chara0::kHop);
     EXPECT_EQ(rt().count<game::Saltador>(), 1) << "a new hop once the last has gone";
 }
 
@@ -165,24 +165,24 @@ TEST_F(ScenesTest, MenuKeyOpensTheMenuOnlyWhenAllowed) {
     const engine::KindId menu = kind_or_plain("Menu");
     Chara0& p = player();
     global.maxMP = 0;
-    rt().perform_user(p, 12);
+    rt().perform_user(p, Chara0::kOpenMenu);
     EXPECT_EQ(rt().count(menu), 0) << "no menu before the first spell";
     EXPECT_EQ(global.ok, 1);
     global.maxMP = 5;
     p.agujero = 1;
-    rt().perform_user(p, 12);
+    rt().perform_user(p, Chara0::kOpenMenu);
     EXPECT_EQ(rt().count(menu), 0);
     p.agujero = 0;
     p.sub = -1;
-    rt().perform_user(p, 12);
+    rt().perform_user(p, Chara0::kOpenMenu);
     EXPECT_EQ(rt().count(menu), 1);
     EXPECT_EQ(global.ok, 0);
     EXPECT_EQ(p.sub, 1);
 }
 
-TEST_F(ScenesTest, AlarmZeroFadesHerOut) {
+TEST_F(ScenesTest, TheFadeOutAlarmFadesHerOut) {
     Chara0& p = player();
-    p.alarm[0] = 1;
+    p.alarm[Chara0::kFadeOut] = 1;
     frames(1);
     EXPECT_DOUBLE_EQ(p.a, 0.9);
     frames(20);
@@ -198,7 +198,7 @@ TEST_F(ScenesTest, EndOfCastingPoseWalksAgainFacingTheSameWay) {
     p.sprite_index = p.spdo_e_lado;
     p.xs = -1;
     p.sub = -1;
-    rt().perform_alarm(p, 6);
+    rt().perform_alarm(p, Chara0::kCastPoseEnd);
     EXPECT_EQ(p.conspr, 0);
     EXPECT_EQ(int(p.sprite_index), p.spdo_lado);
     EXPECT_EQ(p.xs, -1);

@@ -49,16 +49,16 @@ TEST_F(DamageTest, SuitOneChimesWhenHitPointsFallBelowThreeQuarters) {
     player();
     global.currentSuit = 1;
     game::quitar_vida(5);
-    EXPECT_EQ(plays(87), 0) << "15 of 20 is still three quarters";
+    EXPECT_EQ(plays(game::S_DescuentoFuera), 0) << "15 of 20 is still three quarters";
     global.HP = 20;
     game::quitar_vida(6);
-    EXPECT_EQ(plays(87), 1);
+    EXPECT_EQ(plays(game::S_DescuentoFuera), 1);
     game::quitar_vida(1);
-    EXPECT_EQ(plays(87), 1) << "only the crossing chimes";
+    EXPECT_EQ(plays(game::S_DescuentoFuera), 1) << "only the crossing chimes";
     global.currentSuit = 0;
     global.HP = 20;
     game::quitar_vida(6);
-    EXPECT_EQ(plays(87), 1) << "other suits lose no discount";
+    EXPECT_EQ(plays(game::S_DescuentoFuera), 1) << "other suits lose no discount";
 }
 
 TEST_F(DamageTest, HitPointsStopAtZero) {
@@ -131,7 +131,7 @@ TEST_F(ContactTest, TwoContactsInOneFrameDealOneHit) {
     EXPECT_EQ(global.HP, 18);
     EXPECT_EQ(p.imu, 1);
     EXPECT_DOUBLE_EQ(p.a, 0.6);
-    EXPECT_EQ(plays(12), 1);
+    EXPECT_EQ(plays(game::S_Herida), 1);
     EXPECT_EQ(first.asked, 1);
     EXPECT_EQ(second.asked, 1) << "every contact is asked, after the hit too";
     EXPECT_EQ(first.perseguir + second.perseguir, 1) << "only the one that hit stops chasing";
@@ -144,7 +144,7 @@ TEST_F(ContactTest, ContactsWithDifferentRulesStillDealOneHitAFrame) {
     frames(1);
     EXPECT_TRUE(global.HP == 17 || global.HP == 18) << global.HP;
     EXPECT_EQ(p.imu, 1);
-    EXPECT_EQ(plays(12), 1);
+    EXPECT_EQ(plays(game::S_Herida), 1);
 }
 
 TEST_F(ContactTest, TheHitStopsTheMonsterChasingForASecond) {
@@ -238,10 +238,10 @@ TEST_F(DeathTest, DeathCountsStopsControlAndArmsTheHandOver) {
     EXPECT_EQ(global.muerto, 1);
     EXPECT_EQ(global.ok, 0);
     EXPECT_EQ(global.nmuertes, 5);
-    EXPECT_EQ(ctrl.alarm[8], 120);
+    EXPECT_EQ(ctrl.alarm[game::CTRL::kGameOver], 120);
     EXPECT_EQ(ctrl.HP, 0);
     EXPECT_EQ(ctrl.c_hp, ctrl.c_rojo);
-    EXPECT_EQ(p.alarm[8], 1);
+    EXPECT_EQ(p.alarm[Chara0::kDeathSpin], 1);
     EXPECT_EQ(p.pasom, 0);
 }
 
@@ -264,19 +264,19 @@ TEST_F(DeathTest, SpinTurnsSixTimesThenLiesDown) {
     EXPECT_EQ(int(p.sprite_index), p.spdo_muerto) << "lying down 61 frames after death";
     EXPECT_EQ(p.xs, 1);
     EXPECT_EQ(p.pasom, 7);
-    EXPECT_EQ(p.alarm[8], -1);
+    EXPECT_EQ(p.alarm[Chara0::kDeathSpin], -1);
 }
 
 TEST_F(DeathTest, SecondDeathOnlyRefreshesTheDisplay) {
     player();
     game::quitar_vida(5);
-    ctrl.alarm[8] = 50;
-    ctrl.alarm[6] = -1;
+    ctrl.alarm[game::CTRL::kGameOver] = 50;
+    ctrl.alarm[game::CTRL::kRollHp] = -1;
     game::quitar_vida(5);
     EXPECT_EQ(global.nmuertes, 1);
     EXPECT_EQ(global.HP, 0);
-    EXPECT_EQ(ctrl.alarm[8], 50);
-    EXPECT_EQ(ctrl.alarm[6], 1);
+    EXPECT_EQ(ctrl.alarm[game::CTRL::kGameOver], 50);
+    EXPECT_EQ(ctrl.alarm[game::CTRL::kRollHp], 1);
 }
 
 TEST_F(DeathTest, DeathStopsTheMusicAndFreezesRocks) {
