@@ -1,4 +1,4 @@
-// The freezes' links to objects built elsewhere: the player's timers, pose, picture and input,
+// The freezes' links to objects of other folders: the player's timers, pose, picture and input,
 // the pad fields of a thaw's caller, the touch pad and the input translator.
 #include "engine/core/runtime.hpp"
 #include "frame/ctrl.hpp"
@@ -96,7 +96,7 @@ void picture_player(const engine::Instance& inst, bool sub_always) {
     pic.image_alpha = p.a;
 }
 
-// The translator keeps no direction latches, ok copy or suspend flag of its own yet.
+// The translator keeps no direction latches, ok copy or suspend flag, so there is nothing to clear.
 bool clear_translator_latch(int) { return false; }
 void keep_ok_in_translator(double) {}
 void clear_translator_suspend() {}

@@ -1,4 +1,4 @@
-// What the freeze routines share among themselves: kinds by name (most are built later), the
+// What the freeze routines share among themselves: kinds by name (many have no code), the
 // pose a picture shows of any instance, making a picture, and the player's part of each freeze.
 #pragma once
 
@@ -22,7 +22,7 @@ double shown_frame(const PictureFields& f, const engine::Instance& inst);
 template <class T>
 T& picture_of(const engine::Instance& inst);
 
-// --- the player's share (she is built elsewhere; these do nothing when she is absent) --------
+// --- the player's share (these do nothing when she is absent) ----------------------------
 void keep_player_timer(FreezeState& state);     // kInvulnerableEnd into the kept value
 void restore_player_timer(FreezeState& state);  // and the kept value is spent
 void stop_player();                             // standing, frame 0, casting pose put away
@@ -36,7 +36,7 @@ void make_touch_pad();
 void picture_player(const engine::Instance& player, bool sub_always);
 bool is_player(const engine::Instance& inst);
 
-// --- the input translator's share (also built elsewhere) -------------------------------------
+// --- the input translator's share -------------------------------------------------------
 // Clears the translator's latch of that arrow key; true when it was set.
 bool clear_translator_latch(int key);
 void keep_ok_in_translator(double ok);  // p_oky

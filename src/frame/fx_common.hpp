@@ -14,7 +14,7 @@ inline void default_sprite(engine::Instance& i, const std::string& name) {
     if (i.sprite_index < 0) i.sprite_index = sprite(name);
 }
 
-// The rooms' solid wall block; built by later work, so found by name (none matches nothing).
+// The rooms' solid wall block, found by name: a room without the kind has no walls to meet.
 inline engine::KindId wall_kind() { return engine::kinds().find("Colision"); }
 
 }  // namespace game::fx

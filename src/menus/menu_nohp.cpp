@@ -1,5 +1,5 @@
-// MenuNoHP as it stands until the game-over screen is built: one frame after it is made, the
-// player is healed and the respawn room starts again with her at the respawn point.
+// MenuNoHP: one frame after it is made, the player is healed and the respawn room starts again
+// with her at the respawn point. There is no game-over screen to choose from.
 #include "menus/menu_nohp.hpp"
 
 #include "engine/core/runtime.hpp"

@@ -1,5 +1,5 @@
 // The game-over hand-over MenuNoHP, made by the room controller 120 frames after the player's
-// death. Until the game-over screen exists it puts her back at the respawn point, healed.
+// death. It puts her back at the respawn point, healed.
 #pragma once
 
 #include "engine/core/instance.hpp"

@@ -1,4 +1,4 @@
-// The stand-in pause screen: nothing to choose, only the way back to the game.
+// The pause screen: nothing to choose, only the way back to the game.
 #include "menus/menu_pausa.hpp"
 
 #include "engine/core/runtime.hpp"

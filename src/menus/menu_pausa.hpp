@@ -1,5 +1,5 @@
-// The pause screen MenuPausa, opened by the player's pause key after the pause freeze. For now
-// a stand-in: the word "pause" over the darkened, frozen room; Esc or Z thaws it and closes.
+// The pause screen MenuPausa, opened by the player's pause key after the pause freeze: the word
+// "pause" over the frozen room; Esc or Z thaws it and closes.
 #pragma once
 
 #include "engine/core/instance.hpp"

@@ -1,5 +1,5 @@
-// The input translator GamePadMaper (for now only its fields, which the player reads every
-// frame), the pad-field reset every input-taking object does, and the touch pad's making.
+// The input translator GamePadMaper (its fields, which the player reads every frame; it
+// translates nothing), the pad-field reset every input-taking object does, and the touch pad's making.
 #pragma once
 
 #include "engine/core/instance.hpp"

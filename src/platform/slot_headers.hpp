@@ -1,5 +1,5 @@
 // The slot list that the save and load screens show: one header per slot, kept in a cache of
-// globals (`global.cached_cabe`...) between screens. Slot files are not read yet in this build:
+// globals (`global.cached_cabe`...) between screens. No slot file is read:
 // every slot shows as empty.
 #pragma once
 

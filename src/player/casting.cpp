@@ -1,4 +1,4 @@
-// Casting the spell of a slot: nothing is cast until the spells are built.
+// Casting the spell of a slot: there is no spell table, so nothing is cast.
 #include "player/casting.hpp"
 
 namespace game {

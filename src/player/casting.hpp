@@ -1,5 +1,5 @@
-// Casting the spell of slot 0 or 1. Only the call sits here for now: the spell table and
-// the casting pose come with the spells, which fill this routine in.
+// Casting the spell of slot 0 or 1: the call the player makes. It casts nothing, as there is
+// no spell table and no casting pose.
 #pragma once
 
 namespace game {

@@ -47,7 +47,7 @@ void Chara0::notice_slots() {
 
 void Chara0::open_menu() {
     if (global.ok != 1 || agujero != 0 || global.maxMP <= 0 || global.muerto != 0) return;
-    // Until the in-game menu exists, Enter leaves control where it is.
+    // Without an in-game menu kind, Enter leaves control where it is.
     const engine::KindId menu = engine::kinds().find("Menu");
     if (menu == engine::kUnknownKind) return;
     global.ok = 0;

@@ -1,6 +1,5 @@
-// R_Intro1's stand-in layout: a wooden floor inside brick walls, two wall runs with a one-cell
-// gap between them and a pillar to slide around, and a clear row to her right, so that a new
-// game can be walked before the opening's own level data is built.
+// R_Intro1's layout: a wooden floor inside brick walls, two wall runs with a one-cell gap
+// between them and a pillar to slide around, and a clear row to her right.
 #include "rooms/intro_standin.hpp"
 
 #include <string_view>
@@ -13,8 +12,7 @@ namespace {
 
 constexpr int kCell = 48, kCols = 30, kRows = 15;
 
-// A solid, unseen block of walls for this stand-in only (the game's own walls come with the
-// level data); the room's brick tiles show where it stands. Its box is the placement's scale
+// A solid, unseen block of walls for this room only; the room's brick tiles show where it stands. Its box is the placement's scale
 // in cells.
 class ParedIntro : public engine::Instance {
     ENGINE_KIND(ParedIntro, engine::Instance)

@@ -1,11 +1,11 @@
-// The opening room R_Intro1 as a small walled floor to walk in, until its level data exists.
+// The opening room R_Intro1 as a small walled floor to walk in.
 #pragma once
 
 #include "engine/core/runtime.hpp"
 
 namespace game {
 
-// Replaces R_Intro1 (by its catalogue number) with the stand-in layout; call after the
+// Replaces R_Intro1 (by its catalogue number) with that layout; call after the
 // catalogue's rooms are installed.
 void install_intro_standin(engine::Runtime& rt);
 

@@ -294,7 +294,7 @@ void dress_logo_room(engine::Runtime& rt, engine::RoomDef& r) {
     }
 }
 
-// Until the load screen exists every slot counts as empty: a new game starts at once, with the
+// The load screen's room: every slot counts as empty, so a new game starts at once, with the
 // glory mode off as the load screen leaves it.
 void stand_in_load_screen(engine::Runtime& rt, engine::RoomDef& r) {
     r.creation_code = [&rt] {

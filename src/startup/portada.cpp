@@ -1,5 +1,5 @@
-// Portada, the title's stand-in until the title screen exists: the game's letter logo, "press Z"
-// and the version; Z goes on to the load screen (room 4).
+// Portada, a plain title: the game's letter logo, "press Z" and the version; Z goes on to the
+// load screen (room 4).
 #include <string>
 
 #include "engine/core/runtime.hpp"

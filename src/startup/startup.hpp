@@ -61,8 +61,7 @@ public:
     void on_create() override;
 };
 
-// Stands in for the title screen until the menus exist: the game's name and "press Z"; Z goes
-// on to the load screen.
+// A plain title screen: the game's name and "press Z"; Z goes on to the load screen.
 class Portada : public engine::Instance {
     ENGINE_KIND(Portada, engine::Instance)
 public:

@@ -20,7 +20,7 @@ struct RunningSystem {
     bool spanish_system() const;
     double idioma_o_ingles(double lang) const;
     bool handheld() const;
-    // No display metrics reach us on phones yet; an unknown size keeps the desktop's pad size.
+    // No display metrics reach us on phones; an unknown size keeps the desktop's pad size.
     double display_inches() const { return 0; }
     MapasGamepad default_pad_maps() const;
 };

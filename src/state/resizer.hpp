@@ -1,5 +1,4 @@
-// The persistent service object Resizer; for now only its four rate gates of noisy sound
-// effects (explosion puff, bush, spell hit, damage) and the alarms that reopen them.
+// The persistent service object Resizer: the four rate gates of noisy sound effects (explosion puff, bush, spell hit, damage) and the alarms that reopen them.
 #pragma once
 
 #include "engine/core/instance.hpp"

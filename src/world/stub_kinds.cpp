@@ -1,5 +1,4 @@
-// The later subsystems' kinds the effects need, with the picture each shows until its own work
-// gives it behaviour.
+// The kinds the effects need, each with its picture and no behaviour.
 #include "world/stub_kinds.hpp"
 
 #include "engine/core/runtime.hpp"

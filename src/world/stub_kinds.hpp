@@ -1,5 +1,5 @@
-// Kinds of later subsystems that the effects create or remove: holes, filled holes, hate motes
-// and the four buried-spot objects 66 to 69. They only exist and show their picture for now.
+// Kinds that the effects create or remove: holes, filled holes, hate motes and the four
+// buried-spot objects 66 to 69. They exist and show their picture, and do nothing else.
 #pragma once
 
 #include "engine/core/instance.hpp"
@@ -24,7 +24,7 @@ public:
     void on_draw() override {}
 };
 
-// What stands on a buried spot's tile; known only by their object numbers so far.
+// What stands on a buried spot's tile, known by their object numbers.
 class Enterrado66 : public engine::Instance {
     ENGINE_KIND_N(Enterrado66, engine::Instance, 66)
 };

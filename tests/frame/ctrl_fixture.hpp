@@ -19,7 +19,7 @@ namespace testing_support {
 
 struct PlainKind : engine::Instance {};
 
-// The kind of that name; a plain kind when the game has none yet (built by later work).
+// The kind of that name; a plain kind registered under it when the game has none.
 inline engine::KindId kind_or_plain(const std::string& name) {
     engine::KindId k = engine::kinds().find(name);
     if (k == engine::kUnknownKind) k = engine::register_kind<PlainKind>(name, engine::kNoKind, -1);

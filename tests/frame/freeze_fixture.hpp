@@ -1,7 +1,7 @@
 // A headless room for the freeze tests and the boxes that freeze the world (bubble, notices,
-// question). The kinds the freezes look up by name (candles, bullets, shots ...) are built by
-// other work; until they exist, the tests register plain stand-in kinds under those names, and
-// use the real ones once they do (as they do the family bases: monsters, pick-ups, talkers).
+// question). Where the game has no kind of a name the freezes look up (candles, bullets,
+// shots ...), the tests register a plain kind under that name; where it has one (the family
+// bases: monsters, pick-ups, talkers), they use it.
 #pragma once
 
 #include <algorithm>
