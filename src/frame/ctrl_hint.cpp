@@ -21,7 +21,7 @@ int frame_of(const engine::Instance& i) { return int(std::floor(i.image_index));
 
 // Does some instance of the kind pass the test? Kinds with no test of their own use `fallback`.
 bool any_unsolved(std::string_view name, const PuzzleTest& fallback) {
-    const engine::KindId k = engine::kinds().find(name);
+    const engine::KindId k = engine::kinds().find_if_any(name);
     if (k == engine::kUnknownKind) return false;
     auto it = hint_tests().find(name);
     const PuzzleTest& test = it != hint_tests().end() ? it->second : fallback;

@@ -60,7 +60,7 @@ void set_freeze_hooks(engine::KindId kind, FreezeHooks h) {
 
 namespace frozen {
 
-engine::KindId kind(std::string_view name) { return engine::kinds().find(name); }
+engine::KindId kind(std::string_view name) { return engine::kinds().find_if_any(name); }
 
 PictureFields fields_of(const engine::Instance& inst) {
     if (const FreezeHooks* h = hooks_for(inst); h && h->fields) return h->fields(inst);

@@ -1,4 +1,5 @@
 // A headless runtime in a fresh save area, with a few box sprites, for tests that run frames.
+// A test fails on a miss it did not declare (engine/miss_guard.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/miss_guard.hpp"
 
 namespace testing_support {
 
@@ -38,7 +40,7 @@ inline void add_test_sprites(engine::SpriteBank& bank) {
     bank.add(c);
 }
 
-class RuntimeTest : public ::testing::Test {
+class RuntimeTest : public MissGuardTest {
 protected:
     RuntimeTest() {
         dir_ = std::filesystem::temp_directory_path() /

@@ -12,6 +12,7 @@
 #include "frame/freeze.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
+#include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
 namespace testing_support {
@@ -20,7 +21,7 @@ struct PlainKind : engine::Instance {};
 
 // The kind of that name; a plain kind when the game has none yet (built by later work).
 inline engine::KindId kind_or_plain(const std::string& name) {
-    engine::KindId k = engine::kinds().find(name);
+    engine::KindId k = engine::kinds().find_if_any(name);
     if (k == engine::kUnknownKind) k = engine::register_kind<PlainKind>(name, engine::kNoKind, -1);
     return k;
 }
@@ -42,6 +43,7 @@ protected:
         add_box("sp_hud_barra_mp", 10, 10, kMpBar);
         add_box("sp_hud_ranura", 10, 10, kSlotFrame);
         add_box("sp_hud_orbes", 10, 10, kOrb);
+        use_game_names(rt());
         rt().start(add_room(0, 960, 480));
     }
     ~CtrlTest() override {
