@@ -195,7 +195,7 @@ void CTRL::room_fade_in() {
         global.ok = 1;
         create_gpad();
     } else {
-        rt().destroy_kind(kind_named("objScreenPad"));
+        rt().destroy_kind(engine::kinds().find_if_any("objScreenPad"));
     }
 }
 

@@ -21,7 +21,7 @@ bool no_answer(const Instance&) { return false; }
 bool unlit(const Instance& i) { return frame_of(i) == 0; }
 bool not_on(const Instance& i) { return frame_of(i) != 1; }
 
-bool exists(const char* name) { return engine::rt().exists_kind(engine::kinds().find(name)); }
+bool exists(const char* name) { return engine::rt().exists_kind(engine::kinds().find_if_any(name)); }
 
 bool anywhere() { return true; }
 bool in_storehouse() { return global.lugar == -3; }  // puzle_lv1
@@ -52,7 +52,7 @@ constexpr Counted kCounted[] = {
 // clang-format on
 
 bool any_unsolved(const Counted& c) {
-    const engine::KindId k = engine::kinds().find(c.kind);
+    const engine::KindId k = engine::kinds().find_if_any(c.kind);
     if (k == engine::kUnknownKind || !c.counts()) return false;
     bool found = false;
     engine::rt().each(k, [&](Instance& i) {

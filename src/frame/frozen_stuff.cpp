@@ -38,7 +38,7 @@ void OscuRemp::on_draw_overlay() {
 
 namespace frozen {
 
-engine::KindId kind(std::string_view name) { return engine::kinds().find(name); }
+engine::KindId kind(std::string_view name) { return engine::kinds().find_if_any(name); }
 
 PictureFields fields_of(const engine::Instance& inst) {
     if (const auto* monster = dynamic_cast<const Enemigo*>(&inst)) return monster->picture_fields();

@@ -15,6 +15,6 @@ inline void default_sprite(engine::Instance& i, const std::string& name) {
 }
 
 // The rooms' solid wall block, found by name: a room without the kind has no walls to meet.
-inline engine::KindId wall_kind() { return engine::kinds().find("Colision"); }
+inline engine::KindId wall_kind() { return engine::kinds().find_if_any("Colision"); }
 
 }  // namespace game::fx

@@ -50,7 +50,7 @@ void TXTAyuda::on_draw_overlay() {
 }
 
 void TXTAyuda::on_destroy() {
-    const engine::KindId menu = engine::kinds().find("Menu");
+    const engine::KindId menu = engine::kinds().find_if_any("Menu");
     rt().each(menu, [](engine::Instance& i) {
         if (auto* owner = dynamic_cast<DuenoAyuda*>(&i)) owner->ok = 1;
     });

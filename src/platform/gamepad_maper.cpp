@@ -16,7 +16,7 @@ double dvs_is_mobile_new() {
 void create_gpad() {
     if (dvs_is_mobile_new() == 0) return;
     // The touch pad is built with the input work; until then its name matches no kind.
-    const engine::KindId pad = engine::kinds().find("objScreenPad");
+    const engine::KindId pad = engine::kinds().find_if_any("objScreenPad");
     if (pad == engine::kUnknownKind) return;
     engine::Runtime& rt = engine::rt();
     if (!rt.exists_kind(pad)) rt.create_kind(pad, 0, 0);

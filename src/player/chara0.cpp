@@ -91,7 +91,7 @@ void Chara0::arrive_place() {
         y = global.Y;
     }
     if (global.usando_portal != 1) return;
-    if (engine::Instance* ring = engine::rt().first(engine::kinds().find("PortalG"))) {
+    if (engine::Instance* ring = engine::rt().first(engine::kinds().find_if_any("PortalG"))) {
         x = ring->x + 24;
         y = ring->y + 12;
         ring->alarm[0] = 10;  // PortalG's alarm 0; the ring is found by name and has no header

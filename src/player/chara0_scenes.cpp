@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-bool exists_named(const char* kind) { return engine::rt().exists_kind(engine::kinds().find(kind)); }
+bool exists_named(const char* kind) {
+    return engine::rt().exists_kind(engine::kinds().find_if_any(kind));
+}
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void Chara0::notice_slots() {
 void Chara0::open_menu() {
     if (global.ok != 1 || agujero != 0 || global.maxMP <= 0 || global.muerto != 0) return;
     // Without an in-game menu kind, Enter leaves control where it is.
-    const engine::KindId menu = engine::kinds().find("Menu");
+    const engine::KindId menu = engine::kinds().find_if_any("Menu");
     if (menu == engine::kUnknownKind) return;
     global.ok = 0;
     stand();

@@ -23,7 +23,7 @@ namespace {
 // Rocks stop where they stand, as still pictures, so that a sliding one fills no hole.
 void freeze_rocks() {
     auto& rt = engine::rt();
-    const engine::KindId roca = engine::kinds().find("Roca");
+    const engine::KindId roca = engine::kinds().find_if_any("Roca");
     rt.each(roca, [](engine::Instance& rock) { frozen::picture_of<Clon>(rock); });
     rt.deactivate_kind(roca);
 }
@@ -91,7 +91,7 @@ void chara_hurt_contacts(Chara0& p) {
 
 void end_hurt_look(Chara0& p) {
     for (const char* menu : {"Menu", "MenuPausa", "MenuGuardado"})
-        if (engine::rt().exists_kind(engine::kinds().find(menu))) return;
+        if (engine::rt().exists_kind(engine::kinds().find_if_any(menu))) return;
     p.a = 1;
 }
 

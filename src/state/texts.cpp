@@ -2,8 +2,10 @@
 // dialogue lines read on demand, and the user-name guard for the title screen and the console.
 #include "state/texts.hpp"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/core/misses.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/paths.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -38,9 +40,17 @@ std::filesystem::path language_folder(const std::filesystem::path& root) {
     return root / global.st_lang;
 }
 
-std::string lookup(const std::map<std::string, std::string>& table, std::string_view key) {
+std::string lookup(const std::map<std::string, std::string>& table, std::string_view key,
+                   std::string_view table_name) {
     auto it = table.find(std::string(key));
-    return it != table.end() ? it->second : std::string(key);
+    if (it != table.end()) return it->second;
+    engine::misses().note(engine::Miss::Text, std::string(table_name) + ":" + std::string(key));
+    return std::string(key);
+}
+
+void note_missing_line(int file, int line) {
+    engine::misses().note(engine::Miss::Dialogue, global.st_lang + std::to_string(file) +
+                                                      ".txt:" + std::to_string(std::max(line, 1)));
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -107,8 +117,8 @@ void itemtext_load(const std::filesystem::path& root) {
 void systext_load() { systext_load(lang_root()); }
 void itemtext_load() { itemtext_load(lang_root()); }
 
-std::string systext_get(std::string_view key) { return lookup(global.text_sys, key); }
-std::string itemtext_get(std::string_view key) { return lookup(global.text_items, key); }
+std::string systext_get(std::string_view key) { return lookup(global.text_sys, key, "sys"); }
+std::string itemtext_get(std::string_view key) { return lookup(global.text_items, key, "items"); }
 
 void dialog_init(DialogCursor& cur, int file, int line, const std::filesystem::path& root) {
     cur.dialog_id_file = file;
@@ -117,10 +127,12 @@ void dialog_init(DialogCursor& cur, int file, int line, const std::filesystem::p
         language_folder(root) / (global.st_lang + std::to_string(file) + ".txt"), std::ios::binary);
     if (!cur.stream) {
         cur.dialog_file = -1;
+        note_missing_line(file, line);
         return;
     }
     cur.dialog_file = next_file_handle++;
     for (int i = 0; i < line - 1 && more_to_read(cur.stream); ++i) read_line(cur.stream);
+    if (!more_to_read(cur.stream)) note_missing_line(file, line);
 }
 
 void dialog_init(DialogCursor& cur, int file, int line) {

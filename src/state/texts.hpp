@@ -7,6 +7,8 @@
 // - A read past the last line of a dialogue file gives "" (an empty page), not "ERROR :(": the
 //   file did open, it is only shorter than the caller hoped.
 // - After dialog_close the cursor reads as unopened, so a stray dialog_get gives "ERROR :(".
+// - A key the table lacks, a dialogue file that does not open and a first line past a file's end
+//   are each counted in engine::misses(): the player would read a key or an empty page.
 #pragma once
 
 #include <filesystem>

@@ -46,6 +46,7 @@ ENGINE_REGISTER(T_Walker);
 class CollisionTest : public RuntimeTest {
 protected:
     void SetUp() override {
+        RuntimeTest::SetUp();
         hits.clear();
         add_room(0, 640, 480);
         rt().start(0);

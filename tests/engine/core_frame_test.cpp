@@ -43,6 +43,7 @@ ENGINE_REGISTER(T_Recorder);
 class FrameTest : public RuntimeTest {
 protected:
     void SetUp() override {
+        RuntimeTest::SetUp();
         journal.clear();
         add_room(0);
         rt().start(0);
@@ -255,6 +256,7 @@ TEST_F(FrameTest, MotionFromSpeedAndDirectionOrFromHspeed) {
 namespace {
 TEST_F(FrameTest, AnUnknownKindNameMatchesNothing) {
     rt().create<T_Recorder>(0, 0);
+    testing_support::expect_misses(Miss::Kind, 1);  // the name is counted as a miss
     const KindId typo = kinds().find("T_Recordr");
     EXPECT_EQ(typo, kUnknownKind);
     EXPECT_FALSE(rt().exists_kind(typo));
@@ -279,6 +281,9 @@ TEST_F(FrameTest, AHandlerThatThrowsDoesNotStopTheFrame) {
     EXPECT_NO_THROW(rt().frame());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "r:step"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "r:end"), journal.end());
+    EXPECT_EQ(rt().misses().names(Miss::Fault),
+              std::vector<std::string>{"T_Thrower handler: broken handler"});
+    testing_support::expect_misses(Miss::Fault, 1);
 }
 }  // namespace
 

@@ -36,6 +36,7 @@ ENGINE_REGISTER(T_Keeper);
 class RoomTest : public RuntimeTest {
 protected:
     void SetUp() override {
+        RuntimeTest::SetUp();
         log_.clear();
         RoomDef a;
         a.number = 3;
@@ -121,6 +122,8 @@ TEST_F(RoomTest, UnknownKindInARoomIsLeftOut) {
     rt().add_room(r);
     rt().start(9);
     EXPECT_EQ(rt().count<T_Placed>(), 1);
+    EXPECT_EQ(rt().misses().names(Miss::Kind), std::vector<std::string>{"NoSuchKind"});
+    testing_support::expect_misses(Miss::Kind, 1);
 }
 
 TEST_F(RoomTest, ViewJumpsToTargetAndStopsAtTheRoomEdges) {

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
+#include "engine/miss_guard.hpp"
 
 namespace gfx_test {
 
@@ -35,7 +36,7 @@ inline int count(const engine::Image& img, engine::Pixel p) {
     return n;
 }
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public testing_support::MissGuardTest {
   protected:
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;

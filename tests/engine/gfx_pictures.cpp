@@ -22,6 +22,7 @@ constexpr Pixel D = rgba(255, 255, 0);
 class PictureTest : public gfx_test::CanvasTest {
   protected:
     void SetUp() override {
+        gfx_test::CanvasTest::SetUp();
         // Sprite 1: 3x2, origin (1, 1); frame 0 has A top-left and B bottom-right, the rest
         // transparent; frame 1 is all C.
         Sprite s;

@@ -17,6 +17,7 @@ constexpr Pixel red = rgba(255, 0, 0);
 class ShapeTest : public gfx_test::CanvasTest {
   protected:
     void SetUp() override {
+        gfx_test::CanvasTest::SetUp();
         canvas.begin_frame(40, 30);
         canvas.set_color(red);
     }

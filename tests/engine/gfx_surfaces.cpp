@@ -10,7 +10,10 @@ namespace {
 
 class SurfaceTest : public gfx_test::CanvasTest {
   protected:
-    void SetUp() override { canvas.begin_frame(40, 30); }
+    void SetUp() override {
+        gfx_test::CanvasTest::SetUp();
+        canvas.begin_frame(40, 30);
+    }
 };
 
 TEST_F(SurfaceTest, NewSurfaceIsTransparentAndIdsAreNeverReused) {

@@ -21,6 +21,7 @@ constexpr int line = 12;
 class TextTest : public gfx_test::CanvasTest {
   protected:
     void SetUp() override {
+        gfx_test::CanvasTest::SetUp();
         canvas.begin_frame(200, 100);
         canvas.set_font(small);
     }

@@ -1,5 +1,5 @@
 // A headless runtime under the game's names in a fresh save area, with a few box sprites, for
-// tests that run frames.
+// tests that run frames. A test fails on a miss it did not declare (engine/miss_guard.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/miss_guard.hpp"
 #include "startup/boot.hpp"
 
 namespace testing_support {
@@ -40,7 +41,7 @@ inline void add_test_sprites(engine::SpriteBank& bank) {
     bank.add(c);
 }
 
-class RuntimeTest : public ::testing::Test {
+class RuntimeTest : public MissGuardTest {
 protected:
     RuntimeTest() {
         dir_ = std::filesystem::temp_directory_path() /

@@ -170,6 +170,7 @@ TEST_F(CameraTest, SetViewTakesAnInstanceOrTheFirstOfAKind) {
     rt().create_kind(kind_named("CameraTestTarget"), 2, 2);
     game::set_view_kind(kind_named("CameraTestTarget"));
     EXPECT_EQ(view().follow, a.id());
+    testing_support::expect_misses(engine::Miss::Kind, 1);
     game::set_view_kind(engine::kinds().find("NoSuchKindAnywhere"));
     EXPECT_EQ(view().follow, engine::kNoone);
     view().hspeed = view().vspeed = -1;

@@ -235,7 +235,9 @@ TEST_F(CtrlTest, SlotsTakeNamesAndCostsAndEmptyOnesAreNamedNoSpell) {
 }
 
 TEST_F(CtrlTest, UnsizedTablesReadAsEmptySlotsAndNoKeys) {
+    const auto texts = global.text_sys;  // loaded at start-up, before any game
     global = game::Global{};  // before any new game: the tables have no cells yet
+    global.text_sys = texts;
     global.lugar = -32;
     CTRL& c = rt().create<CTRL>(0, 0);
     c.on_room_start();

@@ -13,6 +13,7 @@
 #include "state/game_state.hpp"
 #include "state/global.hpp"
 #include "state/sounds.hpp"
+#include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
 namespace testing_support {
@@ -21,7 +22,7 @@ struct PlainKind : engine::Instance {};
 
 // The kind of that name; a plain kind registered under it when the game has none.
 inline engine::KindId kind_or_plain(const std::string& name) {
-    engine::KindId k = engine::kinds().find(name);
+    engine::KindId k = engine::kinds().find_if_any(name);
     if (k == engine::kUnknownKind) k = engine::register_kind<PlainKind>(name, engine::kNoKind, -1);
     return k;
 }
@@ -43,6 +44,7 @@ protected:
         add_box("sp_hud_barra_mp", 10, 10, kMpBar);
         add_box("sp_hud_ranura", 10, 10, kSlotFrame);
         add_box("sp_hud_orbes", 10, 10, kOrb);
+        use_game_names(rt());
         rt().start(add_room(0, 960, 480));
     }
     ~CtrlTest() override {

@@ -20,6 +20,7 @@ protected:
                           "sp_hud_reloj", "sp_hud_ranura", "sp_hud_orbes"}) {
         global = game::Global{};
         game::carga();
+        testing_support::use_game_names(*rt_);
         rt_->start(0);
     }
     ~CtrlScreenshot() override {

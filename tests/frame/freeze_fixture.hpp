@@ -15,6 +15,7 @@
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
 #include "state/sounds.hpp"
+#include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
 namespace testing_support {
@@ -23,7 +24,7 @@ struct PlainThing : engine::Instance {};
 
 // The kind of that name; registered as a plain kind when the game has none yet.
 inline engine::KindId kind_named(const std::string& name) {
-    engine::KindId k = engine::kinds().find(name);
+    engine::KindId k = engine::kinds().find_if_any(name);
     if (k == engine::kUnknownKind) k = engine::register_kind<PlainThing>(name, engine::kNoKind, -1);
     return k;
 }
@@ -33,6 +34,7 @@ protected:
     FreezeTest() {
         game::global = game::Global{};
         game::reset_freeze_state();
+        use_game_names(rt());
         add_room(0, 960, 480);
         rt().start(0);
     }

@@ -1,5 +1,6 @@
 // What the screenshot tests share: the game's own art loaded once, a runtime on a 960-by-480
-// room holding the sprites a test draws, and the picture kept when ORVANE_SHOT_DIR is set.
+// room holding the sprites a test draws (blank stand-ins for the rest of the game's names), and
+// the picture kept when ORVANE_SHOT_DIR is set.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/png.hpp"
 #include "startup/boot.hpp"
+#include "engine/miss_guard.hpp"
+#include "state/state_fixture.hpp"
 
 namespace testing_support {
 
@@ -35,7 +38,7 @@ inline void keep_shot(const engine::Image& screen, const std::string& file) {
 }
 
 // The room is added but not started: the test sets up its globals first, then starts room 0.
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public MissGuardTest {
 protected:
     ScreenshotTest(const char* save_dir, const char* room_name,
                    std::initializer_list<const char*> sprites) {
@@ -47,6 +50,7 @@ protected:
         for (const char* name : sprites)
             if (const engine::Sprite* s = game_art().get(game_art().number_of(name)))
                 rt_->sprites().add(*s);
+        use_game_names(*rt_);
         engine::RoomDef room;
         room.number = 0;
         room.name = room_name;

@@ -23,7 +23,7 @@ using game::TXTAyuda;
 struct StandInMenu : engine::Instance, game::DuenoAyuda {};
 
 engine::Instance& make_menu(engine::Runtime& rt) {
-    engine::KindId k = engine::kinds().find("Menu");
+    engine::KindId k = engine::kinds().find_if_any("Menu");
     if (k == engine::kUnknownKind)
         k = engine::register_kind<StandInMenu>("Menu", engine::kNoKind, -1);
     return *rt.create_kind(k, 0, 0);

@@ -12,6 +12,7 @@
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
+#include "state/state_fixture.hpp"
 #include "player/chara0.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"
@@ -29,7 +30,7 @@ public:
 // A kind of the given name; a plain one when the game has none yet.
 struct CosaPrueba : engine::Instance {};
 inline engine::KindId kind_or_plain(const std::string& name) {
-    engine::KindId k = engine::kinds().find(name);
+    engine::KindId k = engine::kinds().find_if_any(name);
     if (k == engine::kUnknownKind) k = engine::register_kind<CosaPrueba>(name, engine::kNoKind, -1);
     return k;
 }
@@ -43,6 +44,7 @@ protected:
         game::reset_freeze_state();
         game::init_trajes();
         add_sprites();
+        use_game_names(rt());
         add_sounds();
         game::global.FX = 1;
         game::global.ok = 1;

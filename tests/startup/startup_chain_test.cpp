@@ -15,6 +15,7 @@
 #include "engine/runtime_fixture.hpp"
 #include "frame/elegir.hpp"
 #include "state/global.hpp"
+#include "state/state_fixture.hpp"
 #include "startup/startup.hpp"
 #include "state/system.hpp"
 #include "rooms/room_catalogue.hpp"
@@ -25,7 +26,10 @@ using game::global;
 
 class StartupChain : public testing_support::RuntimeTest {
 protected:
-    StartupChain() { game::install_rooms(rt()); }
+    StartupChain() {
+        game::install_rooms(rt());
+        testing_support::use_game_names(rt());
+    }
     ~StartupChain() override { game::stop_pretending_system(); }
 
     int room(const char* name) { return rt().room_number(name); }

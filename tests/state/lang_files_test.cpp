@@ -1,5 +1,6 @@
-// The shipped language files: every text the code asks for with a literal key or a literal
-// (file, line) exists in Spanish and in English, and the two languages match each other.
+// The shipped language files: every text the code asks for with a key, or a (file, line), written
+// as a literal or a named constant exists in Spanish and in English, and the two languages match
+// each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "source/cpp_scan.hpp"
 #include "state/texts.hpp"
 
 namespace fs = std::filesystem;
@@ -29,85 +31,46 @@ struct TextRef {
     std::string where;
 };
 
-bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// The calls that name a text, and which arguments hold the key or the (file, line).
+struct TextForm {
+    const char* callee;
+    TextRef::Kind kind;
+    std::size_t key_or_file, line;
+};
+constexpr TextForm kTextForms[] = {
+    {"systext_get", TextRef::Sys, 0, 0},
+    {"itemtext_get", TextRef::Item, 0, 0},
+    {"dialog_init", TextRef::Line, 1, 2},  // (cursor, file, line[, root])
+    {"set_cartel", TextRef::Line, 2, 3},   // (cursor, str, file, line[, root])
+};
 
-std::string trim(std::string s) {
-    auto ws = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!s.empty() && ws(s.back())) s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && ws(s[i])) ++i;
-    return s.substr(i);
-}
-
-// The arguments of the call whose "(" is at `open`, split at top-level commas; empty when the
-// parentheses do not close.
-std::vector<std::string> call_arguments(std::string_view src, std::size_t open) {
-    std::vector<std::string> args(1);
-    int level = 0;
-    for (std::size_t i = open + 1; i < src.size(); ++i) {
-        const char c = src[i];
-        if (c == '"' || c == '\'') {
-            const std::size_t start = i;
-            for (++i; i < src.size() && src[i] != c; ++i)
-                if (src[i] == '\\') ++i;
-            args.back() += src.substr(start, i - start + 1);
-            continue;
-        }
-        if (c == ')' && level == 0) {
-            for (auto& a : args) a = trim(a);
-            return args;
-        }
-        if (c == '(' || c == '[' || c == '{') ++level;
-        if (c == ')' || c == ']' || c == '}') --level;
-        if (c == ',' && level == 0)
-            args.emplace_back();
-        else
-            args.back() += c;
-    }
-    return {};
-}
-
-bool string_literal(const std::string& a, std::string& out) {
-    if (a.size() < 2 || a.front() != '"' || a.back() != '"') return false;
-    const std::string body = a.substr(1, a.size() - 2);
-    if (body.find_first_of("\"\\") != std::string::npos) return false;
-    out = body;
-    return true;
-}
-
-bool int_literal(const std::string& a, int& out) {
-    if (a.empty() || a.size() > 6) return false;
-    for (char c : a)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    out = std::stoi(a);
-    return true;
-}
-
-// Every call with literal arguments of the four text routines in one source text.
-std::vector<TextRef> scan_text_refs(std::string_view src, const std::string& where) {
+// Every call of the text routines in one source whose key, or file and line, is a literal or a
+// constant of the file or of the headers it includes (`headers`). Keys made at run time
+// ("spell" + n) are left alone.
+std::vector<TextRef> scan_text_refs(
+    std::string_view src, const std::string& where,
+    const std::map<std::string, source_scan::Constants>& headers = {}) {
+    const source_scan::Constants constants = source_scan::constants_for(src, headers);
+    const std::string code = source_scan::without_comments(src);
     std::vector<TextRef> refs;
-    const std::pair<const char*, TextRef::Kind> names[] = {{"systext_get", TextRef::Sys},
-                                                           {"itemtext_get", TextRef::Item},
-                                                           {"dialog_init", TextRef::Line},
-                                                           {"set_cartel", TextRef::Line}};
-    for (auto [name, kind] : names) {
-        const std::string_view n = name;
-        for (auto at = src.find(n); at != std::string_view::npos; at = src.find(n, at + 1)) {
-            if (at > 0 && ident_char(src[at - 1])) continue;
-            std::size_t open = at + n.size();
-            while (open < src.size() && std::isspace(static_cast<unsigned char>(src[open]))) ++open;
-            if (open >= src.size() || src[open] != '(') continue;
-            const auto args = call_arguments(src, open);
-            const int line_no = int(std::count(src.begin(), src.begin() + long(at), '\n')) + 1;
-            TextRef ref{kind, "", 0, 0, where + ":" + std::to_string(line_no)};
-            if (kind != TextRef::Line) {
-                if (args.size() == 1 && string_literal(args[0], ref.key)) refs.push_back(ref);
-            } else if (args.size() >= 2 && int_literal(args[args.size() - 2], ref.file) &&
-                       int_literal(args.back(), ref.line)) {
-                refs.push_back(ref);
+    for (const TextForm& form : kTextForms)
+        for (const auto& call : source_scan::calls_of(code, form.callee)) {
+            TextRef ref{form.kind, "", 0, 0, where + ":" + std::to_string(call.line)};
+            if (form.kind != TextRef::Line) {
+                if (call.args.size() != 1) continue;
+                auto key = source_scan::string_value(call.args[0], constants);
+                if (!key) continue;
+                ref.key = *key;
+            } else {
+                if (call.args.size() <= form.line) continue;
+                auto file = source_scan::int_value(call.args[form.key_or_file], constants);
+                auto line = source_scan::int_value(call.args[form.line], constants);
+                if (!file || !line) continue;
+                ref.file = int(*file);
+                ref.line = int(*line);
             }
+            refs.push_back(ref);
         }
-    }
     return refs;
 }
 
@@ -159,14 +122,11 @@ std::vector<std::string> missing_in(const Language& lang, const std::vector<Text
 }
 
 std::vector<TextRef> scan_sources() {
+    const auto sources = source_scan::game_sources();
+    const auto headers = source_scan::header_constants(sources);
     std::vector<TextRef> refs;
-    for (const auto& e : fs::recursive_directory_iterator(kSource / "src")) {
-        const auto ext = e.path().extension();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto found = scan_text_refs(ss.str(), fs::relative(e.path(), kSource).string());
+    for (const auto& s : sources) {
+        auto found = scan_text_refs(s.text, s.path, headers);
         refs.insert(refs.end(), found.begin(), found.end());
     }
     return refs;
@@ -215,8 +175,46 @@ TEST(LangScanner, ReportsMissingKeysAndLines) {
                                   "y.cpp:3 dialogue 11:4", "y.cpp:3 dialogue 9:1"}));
 }
 
+TEST(LangScanner, ResolvesNamedConstantsOfTheFileAndOfTheHeadersItIncludes) {
+    const auto headers = source_scan::header_constants(std::map<std::string, std::string>{
+        {"startup/startup.hpp",
+         "struct CTRL_MODOPAINC { static constexpr int kQuestionFile = 11;\n"
+         "                        static constexpr int kQuestionLine = 83; };"},
+        {"frame/other.hpp", "constexpr int kElsewhere = 3;"}});
+    const auto refs = scan_text_refs(R"(
+        #include "startup/startup.hpp"
+        constexpr int kEndingFile = 14, kEndingLine = 24;
+        constexpr const char* kPressKey = "press";
+        enum : int { kSignFile = 5, kSignLine };
+        void f() {
+            systext_get(kPressKey);
+            dialog_init(dialog, CTRL_MODOPAINC::kQuestionFile, kQuestionLine);
+            set_cartel(cur, str, kEndingFile, kEndingLine);
+            set_cartel(cur, str, kSignFile, kSignLine);
+            dialog_init(dialog, kElsewhere, 1);  // not included here: not resolved
+            dialog_init(dialog, file, line);
+        })",
+                                     "w.cpp", headers);
+    std::vector<std::string> seen;
+    for (const auto& r : refs)
+        seen.push_back(r.kind == TextRef::Line
+                           ? std::to_string(r.file) + ":" + std::to_string(r.line)
+                           : r.key);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "11:83", "14:24", "5:6"}));
+
+    // A reference through a constant is held against the files like a literal one.
+    Language lang;
+    lang.sys = {{"press", "Pulsa %0%"}};
+    lang.dialogue[11] = std::vector<std::string>(83, "pregunta");
+    lang.dialogue[14] = {"solo una"};
+    EXPECT_EQ(missing_in(lang, refs),
+              (std::vector<std::string>{"w.cpp:9 dialogue 14:24", "w.cpp:10 dialogue 5:6"}));
+}
+
 TEST(LangFiles, EveryTextTheCodeNamesExistsInBothLanguages) {
     const auto refs = scan_sources();
+    // A scan that finds nothing reads none of the forms the code uses: it would pass on anything.
+    ASSERT_FALSE(refs.empty()) << "no text reference found in src/";
     for (const std::string code : {"es", "en"}) {
         const auto missing = missing_in(load_language(code), refs);
         EXPECT_TRUE(missing.empty()) << "Lang/" << code << " lacks:" << joined(missing);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/art_fixture.hpp"
 #include "engine/data/base64.hpp"
 #include "engine/data/files.hpp"
 #include "engine/runtime_fixture.hpp"
@@ -18,8 +19,19 @@
 #include "state/globals_json.hpp"
 #include "state/settings.hpp"
 #include "state/system.hpp"
+#include "state/texts.hpp"
 
 namespace testing_support {
+
+// The names game code looks up, as the game has them: a blank stand-in of every catalogue sprite
+// the test did not add itself, and the shipped keyed texts of the current language. Call it
+// after adding the test's own sprites.
+inline void use_game_names(engine::Runtime& rt) {
+    art_test::add_stand_ins(rt.sprites());
+    const std::filesystem::path lang = std::filesystem::path(ORVANE_SOURCE_DIR) / "Lang";
+    game::systext_load(lang);
+    game::itemtext_load(lang);
+}
 
 class StateTest : public RuntimeTest {
   protected:

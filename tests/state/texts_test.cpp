@@ -11,8 +11,10 @@
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
+#include "engine/miss_guard.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "state/global.hpp"
+#include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
 namespace fs = std::filesystem;
@@ -20,8 +22,9 @@ using game::global;
 
 namespace {
 
-// A Lang folder of its own, and the game state put back afterwards.
-class TextsTest : public ::testing::Test {
+// A Lang folder of its own, and the game state put back afterwards. A text or dialogue line
+// asked for and not there fails the test unless the test declares it.
+class TextsTest : public testing_support::MissGuardTest {
 protected:
     TextsTest() {
         root_ = fs::temp_directory_path() /
@@ -88,6 +91,9 @@ TEST_F(TextsTest, MissingKeyOrMissingFileGivesTheKeyBack) {
     game::itemtext_load(root_);  // es/esitems.txt does not exist
     EXPECT_TRUE(global.text_items.empty());
     EXPECT_EQ(game::itemtext_get("item1"), "item1");
+    EXPECT_EQ(engine::misses().names(engine::Miss::Text),
+              (std::vector<std::string>{"sys:nokey", "sys:A", "items:item1"}));
+    testing_support::expect_misses(engine::Miss::Text, 3);
 }
 
 TEST_F(TextsTest, ReloadReadsTheNewLanguageIntoAFreshTable) {
@@ -100,6 +106,7 @@ TEST_F(TextsTest, ReloadReadsTheNewLanguageIntoAFreshTable) {
     game::systext_load(root_);
     EXPECT_EQ(game::systext_get("yes"), "Yes");
     EXPECT_EQ(game::systext_get("solo_es"), "solo_es");
+    testing_support::expect_misses(engine::Miss::Text, 1);
 }
 
 TEST_F(TextsTest, DialogueStartsAtTheGivenLineCountedFromOne) {
@@ -128,9 +135,14 @@ TEST_F(TextsTest, DialogueReadsConsecutiveLinesThenEmptyPastTheEnd) {
     EXPECT_EQ(game::dialog_get(cur), "");
     game::dialog_close(cur);
 
-    game::dialog_init(cur, 3, 10, root_);  // beyond the file: opened, but nothing to read
+    EXPECT_EQ(engine::misses().total(), 0) << "reading on past the end is no miss";
+
+    game::dialog_init(cur, 3, 4, root_);  // beyond the file: opened, but nothing to read
     EXPECT_EQ(game::dialog_get(cur), "");
     game::dialog_close(cur);
+    EXPECT_EQ(engine::misses().names(engine::Miss::Dialogue),
+              std::vector<std::string>{"es3.txt:4"});
+    testing_support::expect_misses(engine::Miss::Dialogue, 1);
 }
 
 TEST_F(TextsTest, MissingDialogueFileGivesErrorForEveryLine) {
@@ -140,6 +152,9 @@ TEST_F(TextsTest, MissingDialogueFileGivesErrorForEveryLine) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(game::dialog_get(cur), "ERROR :(");
     game::dialog_close(cur);  // nothing to close: must be harmless
     EXPECT_EQ(cur.dialog_file, -1);
+    EXPECT_EQ(engine::misses().names(engine::Miss::Dialogue),
+              std::vector<std::string>{"es27.txt:5"});
+    testing_support::expect_misses(engine::Miss::Dialogue, 1);
 }
 
 TEST_F(TextsTest, DialogueFileNameUsesTheLanguageCodeAndPlainNumber) {
@@ -173,7 +188,49 @@ TEST_F(TextsTest, SetCartelPutsOneLineIntoStr) {
     EXPECT_EQ(cur.dialog_file, -1);  // closed again
     game::set_cartel(cur, str, 6, 1, root_);
     EXPECT_EQ(str, "ERROR :(");
+    testing_support::expect_misses(engine::Miss::Dialogue, 1);
 }
+
+// The acceptance of the shared check on the game's own fixture: a test of the game state that
+// asks for a text that is not there fails, and one that declares it does not.
+struct TextGuardCase {
+    const char* what;
+    void (*body)();
+    const char* failure;  // nullptr: the test passes
+};
+
+class TextGuard : public ::testing::TestWithParam<TextGuardCase> {};
+
+TEST_P(TextGuard, AStateTestFailsOnATextItDidNotDeclare) {
+    const TextGuardCase& c = GetParam();
+    const auto failures = testing_support::failures_of<testing_support::StateTest>(c.body);
+    if (!c.failure) {
+        EXPECT_TRUE(failures.empty()) << c.what << ": " << failures.front();
+        return;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.what;
+    EXPECT_NE(failures[0].find(c.failure), std::string::npos) << c.what << ": " << failures[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextGuard,
+    ::testing::Values(
+        TextGuardCase{"a missing system text", [] { game::systext_get("no_such_key"); },
+                      "1 text miss(es), 0 expected: \"sys:no_such_key\""},
+        TextGuardCase{"a missing item text", [] { game::itemtext_get("suit99"); },
+                      "\"items:suit99\""},
+        TextGuardCase{"a missing dialogue file",
+                      [] {
+                          game::DialogCursor cur;
+                          game::dialog_init(cur, 99, 3);
+                      },
+                      "1 dialogue miss(es), 0 expected: \"en99.txt:3\""},
+        TextGuardCase{"a declared missing text",
+                      [] {
+                          testing_support::expect_misses(engine::Miss::Text, 1);
+                          game::systext_get("no_such_key");
+                      },
+                      nullptr}));
 
 TEST_F(TextsTest, LangEspOnlyForSpanish) {
     for (auto [lang, esp] : {std::pair{0.0, true}, {1.0, false}, {2.0, false}}) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/misses.hpp"
+
 namespace engine {
 
 KindRegistry& kinds() {
@@ -41,9 +43,15 @@ void KindRegistry::declare_collision(KindId self, KindId target) {
     for (auto& k : kinds_) k.collisions_resolved = false;
 }
 
-KindId KindRegistry::find(std::string_view name) const {
+KindId KindRegistry::find_if_any(std::string_view name) const {
     auto it = by_name_.find(std::string(name));
     return it == by_name_.end() ? kUnknownKind : it->second;
+}
+
+KindId KindRegistry::find(std::string_view name) const {
+    const KindId k = find_if_any(name);
+    if (k == kUnknownKind) misses().note(Miss::Kind, name);
+    return k;
 }
 
 KindId KindRegistry::find_number(int object_number) const {

@@ -44,7 +44,11 @@ public:
     void declare_collision(KindId self, KindId target);
 
     const KindInfo& info(KindId id) const { return kinds_.at(std::size_t(id)); }
-    KindId find(std::string_view name) const;  // kUnknownKind when no kind has the name
+    // kUnknownKind when no kind has the name, counted as a miss: game code names kinds that
+    // must exist. find_if_any is the same lookup for code that only asks whether a kind has
+    // been built yet, and counts nothing.
+    KindId find(std::string_view name) const;
+    KindId find_if_any(std::string_view name) const;
     KindId find_number(int object_number) const;
     // Is `kind` the kind `ancestor` or one derived from it?
     bool is_a(KindId kind, KindId ancestor) const;

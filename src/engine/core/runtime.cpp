@@ -207,7 +207,7 @@ void Runtime::destroy(Instance& inst) {
     inst.alive_ = false;
     any_dead_ = true;
     grid_.remove(inst);
-    inst.on_destroy();
+    guarded("destroy", &inst, [&] { inst.on_destroy(); });
 }
 
 void Runtime::destroy(InstanceId id) {
@@ -295,9 +295,10 @@ void Runtime::guarded(const char* what, const Instance* inst, F&& fn) {
 }
 
 void Runtime::report_fault(const char* what, const Instance* inst, const char* message) {
+    std::string where = inst ? inst->kind_name() + " " + what : std::string(what);
+    engine::misses().note(Miss::Fault, where + ": " + message);
     if (++faults_ > 20) return;
-    std::fprintf(stderr, "%s%s%s: %s\n", inst ? inst->kind_name().c_str() : "", inst ? " " : "",
-                 what, message);
+    std::fprintf(stderr, "%s: %s\n", where.c_str(), message);
 }
 
 template <class F>

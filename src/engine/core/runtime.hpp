@@ -13,7 +13,8 @@
 // - The view's follow speeds: -1 jumps to keep the target inside the borders, 0 leaves the view
 //   where the game puts it, n > 0 moves it at most n pixels a frame; then it is clamped to the room.
 // - A placed instance whose id is still alive (a persistent one) is not created again on a visit.
-// - A handler that throws is reported on stderr and the frame goes on without the rest of it.
+// - A handler that throws (destroy included) is reported on stderr, counted as a fault in
+//   misses(), and the frame goes on without the rest of that handler.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@
 
 #include "engine/core/collision.hpp"
 #include "engine/core/instance.hpp"
+#include "engine/core/misses.hpp"
 #include "engine/core/room.hpp"
 #include "engine/gfx/sprite.hpp"
 #include "engine/platform/identity.hpp"
@@ -87,6 +89,8 @@ public:
     AsyncFiles& async_files() { return *async_; }
     Random& random() { return *random_; }
     Platform& platform() { return *platform_; }
+    // Names looked up and not found, and handler faults (one tally for the process).
+    Misses& misses() { return engine::misses(); }
     const RuntimeConfig& config() const { return config_; }
     bool headless() const { return config_.headless; }
     std::uint64_t frame_number() const { return frame_; }

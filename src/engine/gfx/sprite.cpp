@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/misses.hpp"
+
 namespace engine {
 
 const Sprite& SpriteBank::add(Sprite sprite) {
@@ -41,13 +43,15 @@ const Sprite* SpriteBank::get(int number) const {
 }
 
 const Sprite* SpriteBank::get(const std::string& name) const {
-    auto it = by_name_.find(name);
-    return it == by_name_.end() ? nullptr : get(it->second);
+    const int n = number_of(name);
+    return n == -1 ? nullptr : get(n);
 }
 
 int SpriteBank::number_of(const std::string& name) const {
     auto it = by_name_.find(name);
-    return it == by_name_.end() ? -1 : it->second;
+    if (it != by_name_.end()) return it->second;
+    misses().note(Miss::Sprite, name);
+    return -1;
 }
 
 int SpriteBank::next_free_number() const {

@@ -42,9 +42,11 @@ public:
     const Sprite& add(Sprite sprite);
 
     const Sprite* get(int number) const;
+    // By name: nullptr, or -1, when no sprite has the name, counted as a miss (a name in the code
+    // that the catalogue lacks is a typo that would draw nothing). has() asks without counting.
     const Sprite* get(const std::string& name) const;
-    // -1 when no sprite has that name.
     int number_of(const std::string& name) const;
+    bool has(const std::string& name) const { return by_name_.contains(name); }
     int next_free_number() const;
     const std::map<int, std::unique_ptr<Sprite>>& all() const { return by_number_; }
     void clear();
