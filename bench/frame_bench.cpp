@@ -14,7 +14,7 @@ constexpr int kRoomSize = 3840;
 
 class BenchWall : public engine::Instance {
     ENGINE_KIND(BenchWall, engine::Instance)
-public:
+  public:
     BenchWall() {
         sprite_index = 0;
         solid = true;
@@ -24,8 +24,10 @@ ENGINE_REGISTER(BenchWall);
 
 class BenchMover : public engine::Instance {
     ENGINE_KIND(BenchMover, engine::Instance)
-public:
-    static void declare(engine::KindDecl& d) { d.collides_with<BenchWall>().collides_with<BenchMover>(); }
+  public:
+    static void declare(engine::KindDecl& d) {
+        d.collides_with<BenchWall>().collides_with<BenchMover>();
+    }
     long touches = 0;
     BenchMover() { sprite_index = 1; }
     void on_step() override {
@@ -65,13 +67,15 @@ void FrameStep(benchmark::State& state) {
         room.placements.push_back({"BenchWall", kRoomSize - 48.0, double(i), 1, 1, {}});
     }
     for (int i = 0; i < 200; ++i)
-        room.placements.push_back({"BenchWall", 96.0 + (i * 613) % 3600, 96.0 + (i * 389) % 3600, 1, 1, {}});
+        room.placements.push_back(
+            {"BenchWall", 96.0 + (i * 613) % 3600, 96.0 + (i * 389) % 3600, 1, 1, {}});
     rt.add_room(std::move(room));
     rt.start(0);
     engine::Random rnd;
     rnd.seed(7);
     for (int i = 0; i < state.range(0); ++i) {
-        auto& m = rt.create<BenchMover>(100 + rnd.real(kRoomSize - 200), 100 + rnd.real(kRoomSize - 200));
+        auto& m =
+            rt.create<BenchMover>(100 + rnd.real(kRoomSize - 200), 100 + rnd.real(kRoomSize - 200));
         m.speed = 2 + rnd.real(2);
         m.direction = rnd.real(360);
     }

@@ -10,7 +10,7 @@ namespace game {
 
 class Jugador : public engine::Instance {
     ENGINE_KIND(Jugador, engine::Instance)
-public:
+  public:
     // The alarms of hers that the freezes keep or stop; Chara0's list of alarms takes them.
     enum : int {
         kInvulnerableEnd = 1,
@@ -21,7 +21,7 @@ public:
     // --- input -------------------------------------------------------------------------
     double hor = 0, vert = 0;  // that axis walked since its key was last released
     double _gamepad = 0, gpagn = -1, _joystick = 0;  // copied from GamePadMaper every frame
-    double imu = 0;            // invulnerable
+    double imu = 0;                                  // invulnerable
 
     // --- pose sprites of the worn suit --------------------------------------------------
     int spdo_arriba = -1, spdo_abajo = -1, spdo_lado = -1;
@@ -31,12 +31,12 @@ public:
     int spdo_odio_sentado = -1, spdo_odio_abajo = -1, spdo_odio_arriba = -1, spdo_odio_llora = -1;
 
     // --- drawing ------------------------------------------------------------------------
-    double sub = 1;          // sub-image drawn; -1 the running animation frame
-    double xs = 1, ys = 1;   // scale; xs -1 faces left
-    double r = 0;            // rotation in degrees
-    int c = 0xFFFFFF;        // blend colour
-    double a = 1;            // opacity
-    double ysal = 0;         // hop height
+    double sub = 1;         // sub-image drawn; -1 the running animation frame
+    double xs = 1, ys = 1;  // scale; xs -1 faces left
+    double r = 0;           // rotation in degrees
+    int c = 0xFFFFFF;       // blend colour
+    double a = 1;           // opacity
+    double ysal = 0;        // hop height
 
     // --- hurting contacts ---------------------------------------------------------------
     // Asked by a monster's or hazard's contact rule once it has decided she is hit: she takes the

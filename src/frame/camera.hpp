@@ -10,7 +10,7 @@ namespace game {
 // One per room: a camera made while another exists removes itself.
 class Camera : public engine::Instance {
     ENGINE_KIND(Camera, engine::Instance)
-public:
+  public:
     double true_x_ = 0, true_y_ = 0;  // the view's unrounded position
 
     enum : int { kSnapView = 5 };  // user event: take the view's present position and snap it
@@ -33,7 +33,7 @@ bool in_view(engine::InstanceId target);
 // Made by the room controller at room start: 2 frames later snaps the view and goes.
 class objFixView : public engine::Instance {
     ENGINE_KIND(objFixView, engine::Instance)
-public:
+  public:
     enum : int { kFixView = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;
@@ -44,7 +44,7 @@ public:
 // view to it.
 class ViewerLook : public engine::Instance {
     ENGINE_KIND(ViewerLook, engine::Instance)
-public:
+  public:
     engine::InstanceId target = engine::kNoone;
     double spd = 4;
     double steps = 0, step_x = 0, step_y = 0, true_x = 0, true_y = 0;
@@ -60,7 +60,7 @@ public:
 // Black 1-pixel bands just outside the overlay, so nothing bleeds past its edges when scaled.
 class TopFixer : public engine::Instance {
     ENGINE_KIND(TopFixer, engine::Instance)
-public:
+  public:
     void on_draw() override {}
     void on_draw_overlay() override;
 };

@@ -12,14 +12,14 @@
 #include "engine/gfx/draw_state.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
+#include "platform/buttons.hpp"
+#include "platform/gamepad_maper.hpp"
+#include "state/bd_magias.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
-#include "state/texts.hpp"
-#include "state/bd_magias.hpp"
-#include "platform/buttons.hpp"
-#include "platform/gamepad_maper.hpp"
 #include "state/system.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 

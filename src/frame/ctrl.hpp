@@ -31,7 +31,7 @@ std::string hud_number(double v);
 
 class CTRL : public engine::Instance {
     ENGINE_KIND(CTRL, engine::Instance)
-public:
+  public:
     // Alarms.
     enum : int {
         kFadeIn = 0,      // the room's cover lifts; control follows when dok
@@ -98,7 +98,7 @@ public:
     bool slot_filled(int i) const { return slot_orb(i) >= 0; }
     bool any_slot_filled() const { return slot_filled(0) || slot_filled(1); }
 
-private:
+  private:
     void room_fade_in();
     void display_in();
     void step_notification();

@@ -21,7 +21,9 @@ bool no_answer(const Instance&) { return false; }
 bool unlit(const Instance& i) { return frame_of(i) == 0; }
 bool not_on(const Instance& i) { return frame_of(i) != 1; }
 
-bool exists(const char* name) { return engine::rt().exists_kind(engine::kinds().find_if_any(name)); }
+bool exists(const char* name) {
+    return engine::rt().exists_kind(engine::kinds().find_if_any(name));
+}
 
 bool anywhere() { return true; }
 bool in_storehouse() { return global.lugar == -3; }  // puzle_lv1

@@ -88,8 +88,7 @@ void CTRL::draw_counters_desktop(double w) {
     icon("sp_hud_gema", 0, w - 40, 441, b);
     if (mostrar_llaves != -1) {
         icon("sp_hud_llave", 0, w - 38, 403, b);
-        text(w - 44, 399, keys_text(mostrar_llaves), kHudWhite, global.trueFont2,
-             HAlign::Right, b);
+        text(w - 44, 399, keys_text(mostrar_llaves), kHudWhite, global.trueFont2, HAlign::Right, b);
         if (hayPuzzleC != 0) icon("sp_hud_puzzle", 0, w - 38, 365, b);
     }
     if (r_tim != 0) {
@@ -104,8 +103,7 @@ void CTRL::draw_counters_touch(double w) {
     text(w - 41, gy, hud_number(monedas), kHudWhite, global.trueFont2, HAlign::Right, b);
     icon("sp_hud_gema", 0, w - 36, gy - 2, b);
     if (mostrar_llaves != -1) {
-        text(w - 41, 158, keys_text(mostrar_llaves), kHudWhite, global.trueFont2,
-             HAlign::Right, b);
+        text(w - 41, 158, keys_text(mostrar_llaves), kHudWhite, global.trueFont2, HAlign::Right, b);
         icon("sp_hud_llave", 0, w - 36, 156, b);
         if (hayPuzzleC != 0) icon("sp_hud_puzzle", 0, w - 36, 192, b);
     }
@@ -140,7 +138,8 @@ void CTRL::draw_slot(int i, bool banner) {
     const double orb = slot_orb(i);
     if (spell_enabled[i] != 0) {
         icon("sp_hud_orbes", orb, 33, 33 + top, b);
-        if (notif == 0) text(66, 15 + top, key[std::size_t(i)], kHudWhite, global.trueFont2, HAlign::Left, b);
+        if (notif == 0)
+            text(66, 15 + top, key[std::size_t(i)], kHudWhite, global.trueFont2, HAlign::Left, b);
         return;
     }
     icon("sp_hud_ranura", 0, 3, 3 + top, b);

@@ -1,5 +1,7 @@
 // The message freeze: while a message, menu or scene holds control, monsters, pickups and shots
 // become still pictures and leave the frame loop; the talkers and the player stand still.
+#include "frame/freeze.hpp"
+
 #include <array>
 
 #include "engine/core/runtime.hpp"
@@ -7,7 +9,6 @@
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
 #include "frame/ctrl.hpp"
-#include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 
 namespace game {

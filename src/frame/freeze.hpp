@@ -16,21 +16,21 @@ namespace game {
 // A still picture of a monster, pickup or shot during the message freeze.
 class Clon : public engine::Instance {
     ENGINE_KIND(Clon, engine::Instance)
-public:
+  public:
     void on_create() override;
 };
 
 // A still picture of any instance during the pause and console freezes.
 class FrozenStuff : public engine::Instance {
     ENGINE_KIND(FrozenStuff, engine::Instance)
-public:
+  public:
     void on_create() override;
 };
 
 // The black cover that stands in for a dark room's darkness while everything is frozen.
 class OscuRemp : public engine::Instance {
     ENGINE_KIND(OscuRemp, engine::Instance)
-public:
+  public:
     void on_create() override;
     void on_draw() override {}
     void on_draw_overlay() override;
@@ -63,8 +63,8 @@ void set_title_freeze_gate(std::function<bool()> ready);
 // What the freezes keep between a freeze and its thaw. global.frozen_list mirrors `frozen`
 // (-1 when none, else the number of instances listed).
 struct FreezeState {
-    std::vector<engine::InstanceId> frozen;   // taken out by the pause or console freeze
-    double pausedMusic = -1;                  // the track the pause freeze paused
+    std::vector<engine::InstanceId> frozen;  // taken out by the pause or console freeze
+    double pausedMusic = -1;                 // the track the pause freeze paused
     std::map<engine::InstanceId, engine::InstanceId> clon;  // frozen instance -> its picture
     std::map<engine::InstanceId, int> palarm;  // each ghost candle's timer at the freeze
     std::optional<int> palarmimu;              // the player's Jugador::kInvulnerableEnd

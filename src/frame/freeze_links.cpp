@@ -1,10 +1,10 @@
 // The freezes' links to objects of other folders: the player's timers, pose, picture and input,
 // the pad fields of a thaw's caller, the touch pad and the input translator.
 #include "engine/core/runtime.hpp"
+#include "families/jugador.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/frozen_stuff.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "families/jugador.hpp"
 
 namespace game {
 
@@ -13,16 +13,18 @@ namespace {
 Jugador* player() { return engine::rt().find<Jugador>(); }
 
 bool shows(int sprite, const char* name, int suit_pose) {
-    return sprite >= 0 &&
-           (sprite == suit_pose || sprite == engine::rt().sprites().number_of(name));
+    return sprite >= 0 && (sprite == suit_pose || sprite == engine::rt().sprites().number_of(name));
 }
 
 // A casting pose becomes the standing pose of the same facing.
 void put_away_casting_pose(Jugador& p) {
     const int s = p.sprite_index;
-    if (shows(s, "sp_magia_abajo", p.spdo_e_abajo)) p.sprite_index = p.spdo_abajo;
-    else if (shows(s, "sp_magia_lado", p.spdo_e_lado)) p.sprite_index = p.spdo_lado;
-    else if (shows(s, "sp_magia_arriba", p.spdo_e_arriba)) p.sprite_index = p.spdo_arriba;
+    if (shows(s, "sp_magia_abajo", p.spdo_e_abajo))
+        p.sprite_index = p.spdo_abajo;
+    else if (shows(s, "sp_magia_lado", p.spdo_e_lado))
+        p.sprite_index = p.spdo_lado;
+    else if (shows(s, "sp_magia_arriba", p.spdo_e_arriba))
+        p.sprite_index = p.spdo_arriba;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/input/keys.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
@@ -64,8 +64,8 @@ void picture(Instance& i, bool sub_always) {
     } else if (i.is<Objeto>()) {
         pic.image_index = frozen::shown_frame(f, i);
     } else {
-        const bool shot = i.is(kind("Ataque")) || i.is(kind("AtaqueEnemigo")) ||
-                          i.is(kind("AtaqueEnemigo2"));
+        const bool shot =
+            i.is(kind("Ataque")) || i.is(kind("AtaqueEnemigo")) || i.is(kind("AtaqueEnemigo2"));
         pic.image_index = i.image_index;
         pic.image_xscale = i.image_xscale;
         pic.image_angle = shot ? i.direction : i.image_angle;

@@ -42,8 +42,10 @@ void FX_Hoja::on_alarm(int n) {
         drifting = true;
     } else if (n == kStartFading || n == kFade) {
         a -= 0.02;
-        if (a <= engine::kEpsilon) rt().destroy(*this);
-        else alarm[kFade] = 1;
+        if (a <= engine::kEpsilon)
+            rt().destroy(*this);
+        else
+            alarm[kFade] = 1;
     }
 }
 
@@ -66,8 +68,10 @@ void TrozoBarril::on_alarm(int n) {
     if (n != kStartFading && n != kFade) return;
     image_alpha -= 0.025;
     image_angle += spin;
-    if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
-    else alarm[kFade] = 1;
+    if (image_alpha <= engine::kEpsilon)
+        rt().destroy(*this);
+    else
+        alarm[kFade] = 1;
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "families/jugador.hpp"
 #include "frame/effects.hpp"
 #include "frame/fx_common.hpp"
-#include "families/jugador.hpp"
 
 namespace game {
 
@@ -35,8 +35,10 @@ void rise_then_hold(Fx& fx, double& a, double step) {
 template <class Fx>
 void fall_then_go(Fx& fx, double& a, double step) {
     a -= step;
-    if (a <= kEpsilon) engine::rt().destroy(fx);
-    else fx.alarm[Fx::kFadeOut] = 1;
+    if (a <= kEpsilon)
+        engine::rt().destroy(fx);
+    else
+        fx.alarm[Fx::kFadeOut] = 1;
 }
 }  // namespace
 
@@ -124,8 +126,10 @@ void FX_Llama::on_alarm(int n) {
         alarm[kDieDown] = 1;
     } else if (n == kDieDown) {
         image_alpha -= 0.1;
-        if (image_alpha <= kEpsilon) rt().destroy(*this);
-        else alarm[kDieDown] = 1;
+        if (image_alpha <= kEpsilon)
+            rt().destroy(*this);
+        else
+            alarm[kDieDown] = 1;
     }
 }
 

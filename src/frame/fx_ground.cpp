@@ -25,7 +25,8 @@ void Tapar::on_create() {
 
 void Tapar::on_animation_end() {
     const double px = x, py = y;
-    for (engine::Instance* hole : rt().instances_in_rectangle(px, py, px, py, engine::kinds().find("Agujero")))
+    for (engine::Instance* hole :
+         rt().instances_in_rectangle(px, py, px, py, engine::kinds().find("Agujero")))
         rt().destroy(*hole);
     rt().create_kind(engine::kinds().find("AgujeroTapado"), px, py);
     global.ok = 1;
@@ -37,8 +38,10 @@ void Excavado::on_create() { fx::default_sprite(*this, "sp_excavado"); }
 void Excavado::on_alarm(int n) {
     if (n != kFadeOut) return;
     image_alpha -= 0.1;
-    if (image_alpha <= engine::kEpsilon) rt().destroy(*this);
-    else alarm[kFadeOut] = 1;
+    if (image_alpha <= engine::kEpsilon)
+        rt().destroy(*this);
+    else
+        alarm[kFadeOut] = 1;
 }
 
 void O_Cogido::on_create() {

@@ -8,7 +8,7 @@ namespace game {
 
 class MenuNoHP : public engine::Instance {
     ENGINE_KIND(MenuNoHP, engine::Instance)
-public:
+  public:
     enum : int { kRespawn = 0 };  // alarm
     void on_create() override;
     void on_alarm(int n) override;

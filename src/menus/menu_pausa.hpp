@@ -8,7 +8,7 @@ namespace game {
 
 class MenuPausa : public engine::Instance {
     ENGINE_KIND(MenuPausa, engine::Instance)
-public:
+  public:
     void on_key_press(int key) override;
     void on_draw() override {}
     void on_draw_overlay() override;

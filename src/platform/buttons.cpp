@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
-#include "state/global.hpp"
-#include "state/texts.hpp"
 #include "platform/gamepad_maper.hpp"
+#include "state/global.hpp"
 #include "state/system.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 

@@ -9,9 +9,7 @@ namespace game {
 
 ENGINE_REGISTER(GamePadMaper);
 
-double dvs_is_mobile_new() {
-    return on_phone_os() && global.bt_gamepad < -0.5 ? 1 : 0;
-}
+double dvs_is_mobile_new() { return on_phone_os() && global.bt_gamepad < -0.5 ? 1 : 0; }
 
 void create_gpad() {
     if (dvs_is_mobile_new() == 0) return;

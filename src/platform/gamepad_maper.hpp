@@ -1,5 +1,6 @@
 // The input translator GamePadMaper (its fields, which the player reads every frame; it
-// translates nothing), the pad-field reset every input-taking object does, and the touch pad's making.
+// translates nothing), the pad-field reset every input-taking object does, and the touch pad's
+// making.
 #pragma once
 
 #include "engine/core/instance.hpp"
@@ -8,7 +9,7 @@ namespace game {
 
 class GamePadMaper : public engine::Instance {
     ENGINE_KIND(GamePadMaper, engine::Instance)
-public:
+  public:
     GamePadMaper() { persistent = true; }
     double _gamepad = 0;   // a pad is in use
     double gpagn = -1;     // its number

@@ -10,12 +10,12 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "frame/ctrl.hpp"
-#include "state/global.hpp"
 #include "platform/gamepad_maper.hpp"
-#include "state/system.hpp"
 #include "player/casting.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"
+#include "state/global.hpp"
+#include "state/system.hpp"
 
 namespace game {
 
@@ -202,11 +202,20 @@ void Chara0::on_key_press(int key) {
 
 void Chara0::on_key_release(int key) {
     switch (key) {
-    case engine::key::left: release(kDirLeft); break;
-    case engine::key::up: release(kDirUp); break;
-    case engine::key::right: release(kDirRight); break;
-    case engine::key::down: release(kDirDown); break;
-    default: break;
+        case engine::key::left:
+            release(kDirLeft);
+            break;
+        case engine::key::up:
+            release(kDirUp);
+            break;
+        case engine::key::right:
+            release(kDirRight);
+            break;
+        case engine::key::down:
+            release(kDirDown);
+            break;
+        default:
+            break;
     }
 }
 
@@ -223,20 +232,33 @@ void Chara0::release(int dir) {
 
 void Chara0::on_alarm(int n) {
     switch (n) {
-    case kFadeOut:
-        a -= 0.1;
-        if (a > 0) alarm[kFadeOut] = 1;
-        break;
-    case kInvulnerableEnd: imu = 0; break;
-    case kHurtLookEnd: end_hurt_look(*this); break;
-    case kMagicReady: magia = 1; break;
-    case kCastPoseEnd: end_cast_pose(); break;
-    case kIdleCheck:
-        if (gpd_left == 0 && gpd_right == 0 && gpd_up == 0 && gpd_down == 0) stand();
-        break;
-    case kDeathSpin: death_spin(*this); break;
-    case kRegenerate: regenerate(); break;
-    default: break;
+        case kFadeOut:
+            a -= 0.1;
+            if (a > 0) alarm[kFadeOut] = 1;
+            break;
+        case kInvulnerableEnd:
+            imu = 0;
+            break;
+        case kHurtLookEnd:
+            end_hurt_look(*this);
+            break;
+        case kMagicReady:
+            magia = 1;
+            break;
+        case kCastPoseEnd:
+            end_cast_pose();
+            break;
+        case kIdleCheck:
+            if (gpd_left == 0 && gpd_right == 0 && gpd_up == 0 && gpd_down == 0) stand();
+            break;
+        case kDeathSpin:
+            death_spin(*this);
+            break;
+        case kRegenerate:
+            regenerate();
+            break;
+        default:
+            break;
     }
 }
 

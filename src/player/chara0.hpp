@@ -17,7 +17,7 @@ int regen_first_wait(double mp, double bracelet);
 
 class Chara0 : public Jugador {
     ENGINE_KIND(Chara0, Jugador)
-public:
+  public:
     // --- walking ------------------------------------------------------------------------
     double spd = 4;      // pixels per frame; 2 while climbing
     double ispd = 0.15;  // animation speed of the walking sprites
@@ -28,25 +28,25 @@ public:
     double _wasd = 0;        // W, A, S, D layout
 
     // --- state flags --------------------------------------------------------------------
-    double conspr = 0;   // the casting pose shows
-    double magia = 1;    // a spell may be cast
-    double escalar = 0;  // climbing
+    double conspr = 0;                    // the casting pose shows
+    double magia = 1;                     // a spell may be cast
+    double escalar = 0;                   // climbing
     double agujero = 0, dir_escape = -1;  // teetering on a hole's edge, the way off it
-    double cayendo = 0;  // falling into a hole
-    double heroe = 0;    // hero form
-    double flota = 0;    // raised for one frame by the hole-filler spell
+    double cayendo = 0;                   // falling into a hole
+    double heroe = 0;                     // hero form
+    double flota = 0;                     // raised for one frame by the hole-filler spell
     double myCurrentSuit = 0;
 
     // --- hop and death spin (her drawing fields are Jugador's) ---------------------------
     engine::InstanceId misalt = -1;  // the hop object running, if any
-    double pasom = 0;        // step of the death spin
+    double pasom = 0;                // step of the death spin
 
     // --- places and scene fields --------------------------------------------------------
-    double wx = 0, wy = 0;   // the safe spot
-    int asp = -1;            // pose kept while falling
-    double axs = 1;          // xs kept while falling
-    double dif_ant = 0;      // angle scenes write before kFaceAngle
-    double _fct_rockin = 10; // pushes a rock must collect before it moves
+    double wx = 0, wy = 0;    // the safe spot
+    int asp = -1;             // pose kept while falling
+    double axs = 1;           // xs kept while falling
+    double dif_ant = 0;       // angle scenes write before kFaceAngle
+    double _fct_rockin = 10;  // pushes a rock must collect before it moves
 
     // Alarms.
     enum : int {
@@ -74,7 +74,7 @@ public:
 
     void on_create() override;
     void on_begin_step() override;
-    void on_end_step() override;  // hurt contacts
+    void on_end_step() override;        // hurt contacts
     void hurt(double damage) override;  // chara_hurt
     void on_alarm(int n) override;
     void on_user(int n) override;
@@ -93,7 +93,7 @@ public:
     // The free-and-no-hole test of a step to (px, py).
     bool can_stand_at(double px, double py);
 
-private:
+  private:
     void arrive_place();
     void arrive_pose();
     void read_pads();

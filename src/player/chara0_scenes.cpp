@@ -6,9 +6,9 @@
 #include "families/escena.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
-#include "state/global.hpp"
 #include "player/chara0.hpp"
 #include "player/saltador.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

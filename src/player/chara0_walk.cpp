@@ -7,8 +7,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "families/obstaculo.hpp"
-#include "state/global.hpp"
 #include "player/chara0.hpp"
+#include "state/global.hpp"
 
 namespace game {
 
@@ -78,30 +78,38 @@ bool Chara0::can_stand_at(double px, double py) {
 void Chara0::on_user(int n) {
     auto& rt = engine::rt();
     switch (n) {
-    case kStepLeft:
-    case kStepUp:
-    case kStepRight:
-    case kStepDown: {
-        // The step events go left, up, right, down; the direction numbers right, up, left, down.
-        constexpr int dirs[] = {kDirLeft, kDirUp, kDirRight, kDirDown};
-        static_assert(kStepLeft == 0 && kStepUp == 1 && kStepRight == 2 && kStepDown == 3);
-        const int dir = dirs[n];
-        if (global.ok != 1 || conspr != 0) return;
-        // A pad in use and the same arrow held: the pad's own step already went.
-        if (_gamepad != 0 && rt.input().key_held(arrow_key(dir))) return;
-        if (dir == kDirUp || dir == kDirDown)
-            step_vertical(dir);
-        else
-            step_horizontal(dir);
-        break;
-    }
-    case kHop: hop(); break;
-    case kFaceAngle: face_angle(); break;
-    case kSlotNotice:
-        if (global.ok != 0) notice_slots();
-        break;
-    case kOpenMenu: open_menu(); break;
-    default: break;
+        case kStepLeft:
+        case kStepUp:
+        case kStepRight:
+        case kStepDown: {
+            // The step events go left, up, right, down; the direction numbers right, up, left,
+            // down.
+            constexpr int dirs[] = {kDirLeft, kDirUp, kDirRight, kDirDown};
+            static_assert(kStepLeft == 0 && kStepUp == 1 && kStepRight == 2 && kStepDown == 3);
+            const int dir = dirs[n];
+            if (global.ok != 1 || conspr != 0) return;
+            // A pad in use and the same arrow held: the pad's own step already went.
+            if (_gamepad != 0 && rt.input().key_held(arrow_key(dir))) return;
+            if (dir == kDirUp || dir == kDirDown)
+                step_vertical(dir);
+            else
+                step_horizontal(dir);
+            break;
+        }
+        case kHop:
+            hop();
+            break;
+        case kFaceAngle:
+            face_angle();
+            break;
+        case kSlotNotice:
+            if (global.ok != 0) notice_slots();
+            break;
+        case kOpenMenu:
+            open_menu();
+            break;
+        default:
+            break;
     }
 }
 

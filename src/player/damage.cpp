@@ -11,10 +11,10 @@
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
+#include "player/chara0.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
-#include "player/chara0.hpp"
 
 namespace game {
 
@@ -98,18 +98,27 @@ void end_hurt_look(Chara0& p) {
 void death_spin(Chara0& p) {
     p.depth = -2;
     switch (int(p.pasom)) {
-    case 0:
-    case 4: p.face_right(); break;
-    case 1:
-    case 5: p.face_down(); break;
-    case 2: p.face_left(); break;
-    case 3: p.face_up(); break;
-    case 6:
-        p.sprite_index = p.spdo_muerto;
-        p.xs = 1;
-        p.pasom += 1;
-        return;
-    default: return;
+        case 0:
+        case 4:
+            p.face_right();
+            break;
+        case 1:
+        case 5:
+            p.face_down();
+            break;
+        case 2:
+            p.face_left();
+            break;
+        case 3:
+            p.face_up();
+            break;
+        case 6:
+            p.sprite_index = p.spdo_muerto;
+            p.xs = 1;
+            p.pasom += 1;
+            return;
+        default:
+            return;
     }
     p.pasom += 1;
     p.alarm[Chara0::kDeathSpin] = 10;

@@ -3,9 +3,9 @@
 #include "player/saltador.hpp"
 
 #include "engine/core/runtime.hpp"
+#include "player/chara0.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
-#include "player/chara0.hpp"
 
 namespace game {
 

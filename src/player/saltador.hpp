@@ -9,9 +9,9 @@ namespace game {
 
 class Saltador : public engine::Instance {
     ENGINE_KIND(Saltador, engine::Instance)
-public:
+  public:
     engine::InstanceId target = engine::kNoone;  // the instance that hops (has `ysal`, `sub`)
-    double subiendo = 1;  // rising; 0 once at the top
+    double subiendo = 1;                         // rising; 0 once at the top
 
     void on_create() override;
     void on_step() override;

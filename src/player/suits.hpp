@@ -24,7 +24,7 @@ inline constexpr std::array<std::string_view, 18> kTrajePoses = {
     "igual",        "ein",         "odio_sentado", "odio_abajo", "odio_arriba", "llora"};
 
 // Icons of the grants.
-inline constexpr int kSpriteAbajoTraje0 = 0;  // her own dress, facing down
+inline constexpr int kSpriteAbajoTraje0 = 0;   // her own dress, facing down
 inline constexpr int kSpriteTrajeIcono = 760;  // suit icons, one frame per suit
 inline constexpr int kSpriteParche = 251;
 

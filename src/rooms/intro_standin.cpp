@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kCell = 48, kCols = 30, kRows = 15;
 
-// A solid, unseen block of walls for this room only; the room's brick tiles show where it stands. Its box is the placement's scale
-// in cells.
+// A solid, unseen block of walls for this room only; the room's brick tiles show where it stands.
+// Its box is the placement's scale in cells.
 class ParedIntro : public engine::Instance {
     ENGINE_KIND(ParedIntro, engine::Instance)
-public:
+  public:
     void on_create() override {
         solid = true;
         visible = false;
@@ -32,9 +32,10 @@ struct Block {
 // The border; two runs above her with a one-cell gap at column 8 (walking up near it slides
 // her in); a pillar just below her row, right of her, to slide past sideways; a block in the
 // lower left.
-constexpr Block kBlocks[] = {{0, 0, kCols, 1},  {0, kRows - 1, kCols, 1}, {0, 1, 1, kRows - 2},
-                             {kCols - 1, 1, 1, kRows - 2}, {4, 3, 4, 1}, {9, 3, 5, 1},
-                             {16, 6, 1, 2}, {4, 9, 3, 2}};
+constexpr Block kBlocks[] = {{0, 0, kCols, 1},     {0, kRows - 1, kCols, 1},
+                             {0, 1, 1, kRows - 2}, {kCols - 1, 1, 1, kRows - 2},
+                             {4, 3, 4, 1},         {9, 3, 5, 1},
+                             {16, 6, 1, 2},        {4, 9, 3, 2}};
 
 engine::Placement wall(const Block& b) {
     engine::Placement p;

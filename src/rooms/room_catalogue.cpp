@@ -17,6 +17,7 @@ namespace {
 // 526) hold empty rooms, so that every index is a room and "next room" never skips. The rooms
 // reached by name only (ModoPainC, MundoS5, the ending rooms) sit in the other free numbers; 4
 // and 524, which the game only ever reaches by number, get names of our own.
+// clang-format off
 constexpr std::array<RoomEntry, kRoomCount> kRooms{{
     // The start-up chain and the load screen
     {0, "RINIT"}, {1, "RPelorix"}, {2, "RLOAD"}, {3, "Portada"}, {4, "RMenuCarga"},
@@ -222,17 +223,18 @@ constexpr std::array<RoomEntry, kRoomCount> kRooms{{
     // Tailor RSastreria
     {536, "RSastreria"},
 }};
+// clang-format on
 
 // Start zone k is the k-th of these rooms: the rooms that hold a save point.
 constexpr std::array<std::string_view, kStartZones> kZoneRooms{
-    "EntradaColina", "Almacen1",       "Almacen10",     "LagoSecreto",      "CiudadCentral1",
-    "CiudadCentral6", "Biblioteca2",   "LagoModoke3",   "Biblioteca4",      "Biblioteca7",
-    "Prado1",        "PuenteAbisal2",  "Otedo4",        "CuevaCastigo1",    "CCastigo5",
-    "BosqueFeerico1", "BosqueFeerico3", "TorreE1",      "TorreE7",          "Delta3",
-    "CuevaPradoI1",  "Cumbre1",        "DunasBlancas1", "GrutaInfernal2",   "GrutaInfernal9",
-    "PicoCeleste3",  "PicoCeleste6",   "CastilloDeidad14", "CasaDadad",     "EEPO1",
-    "EEPO2",         "EEPO3",          "IslaPia2",      "CValor1",          "BosqueAnil1",
-    "BosqueAnil7",   "Odio1",          "Desierto1",     "Ruinas1",          "Arboleda3",
+    "EntradaColina",  "Almacen1",       "Almacen10",        "LagoSecreto",    "CiudadCentral1",
+    "CiudadCentral6", "Biblioteca2",    "LagoModoke3",      "Biblioteca4",    "Biblioteca7",
+    "Prado1",         "PuenteAbisal2",  "Otedo4",           "CuevaCastigo1",  "CCastigo5",
+    "BosqueFeerico1", "BosqueFeerico3", "TorreE1",          "TorreE7",        "Delta3",
+    "CuevaPradoI1",   "Cumbre1",        "DunasBlancas1",    "GrutaInfernal2", "GrutaInfernal9",
+    "PicoCeleste3",   "PicoCeleste6",   "CastilloDeidad14", "CasaDadad",      "EEPO1",
+    "EEPO2",          "EEPO3",          "IslaPia2",         "CValor1",        "BosqueAnil1",
+    "BosqueAnil7",    "Odio1",          "Desierto1",        "Ruinas1",        "Arboleda3",
     "MansionBugeada1"};
 
 // What the start-up chain's rooms hold: the one object of each.
@@ -319,7 +321,8 @@ int catalogue_number(std::string_view name) {
 
 int room_of(std::string_view name) {
     const int n = engine::rt().room_number(name);
-    if (n < 0) std::fprintf(stderr, "room_of: no room named '%.*s'\n", int(name.size()), name.data());
+    if (n < 0)
+        std::fprintf(stderr, "room_of: no room named '%.*s'\n", int(name.size()), name.data());
     return n;
 }
 

@@ -4,10 +4,10 @@
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
 #include "frame/aviso.hpp"
+#include "platform/slot_headers.hpp"
+#include "startup/startup.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
-#include "startup/startup.hpp"
-#include "platform/slot_headers.hpp"
 #include "state/system.hpp"
 
 namespace game {

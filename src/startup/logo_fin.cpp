@@ -4,8 +4,8 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
-#include "startup/startup.hpp"
 #include "rooms/room_catalogue.hpp"
+#include "startup/startup.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ ENGINE_REGISTER(Luna);
 
 namespace {
 constexpr engine::Pixel kCover = engine::rgba(64, 64, 64);
-constexpr double kDrift = 0.2;     // pixels a frame
+constexpr double kDrift = 0.2;      // pixels a frame
 constexpr double kLayerWrap = 960;  // the layer's picture repeats every room width
 }  // namespace
 
@@ -44,8 +44,10 @@ void CTRL_LogoFin::on_alarm(int n) {
             }
             break;
         case kDropCover:
-            if (fade_step(image_alpha, 0.1, 1)) alarm[kHandOn] = 60;
-            else alarm[kDropCover] = 1;
+            if (fade_step(image_alpha, 0.1, 1))
+                alarm[kHandOn] = 60;
+            else
+                alarm[kDropCover] = 1;
             break;
         case kHandOn:
             if (const int room = room_of("ModoPainC"); room >= 0) rt().goto_room(room);

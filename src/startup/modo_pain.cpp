@@ -2,9 +2,9 @@
 // been unlocked on this machine; otherwise the game goes straight on to the opening.
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
-#include "state/global.hpp"
-#include "startup/startup.hpp"
 #include "rooms/room_catalogue.hpp"
+#include "startup/startup.hpp"
+#include "state/global.hpp"
 
 namespace game {
 

@@ -26,20 +26,28 @@ void PELOR::on_create() {
 void PELOR::on_alarm(int n) {
     switch (n) {
         case kLiftCover:
-            if (fade_step(a, -0.1, 0)) alarm[kRaiseLevel] = 1;
-            else alarm[kLiftCover] = 1;
+            if (fade_step(a, -0.1, 0))
+                alarm[kRaiseLevel] = 1;
+            else
+                alarm[kLiftCover] = 1;
             break;
         case kRaiseLevel:
-            if (fade_step(image_alpha, 0.1, 1)) alarm[kLowerLevel] = kHoldFrames;
-            else alarm[kRaiseLevel] = 1;
+            if (fade_step(image_alpha, 0.1, 1))
+                alarm[kLowerLevel] = kHoldFrames;
+            else
+                alarm[kRaiseLevel] = 1;
             break;
         case kLowerLevel:
-            if (fade_step(image_alpha, -0.05, 0)) alarm[kDropCover] = 1;
-            else alarm[kLowerLevel] = 1;
+            if (fade_step(image_alpha, -0.05, 0))
+                alarm[kDropCover] = 1;
+            else
+                alarm[kLowerLevel] = 1;
             break;
         case kDropCover:
-            if (fade_step(a, 0.05, 1)) alarm[kHandOn] = kDarkFrames;
-            else alarm[kDropCover] = 1;
+            if (fade_step(a, 0.05, 1))
+                alarm[kHandOn] = kDarkFrames;
+            else
+                alarm[kDropCover] = 1;
             break;
         case kHandOn:
             rt().goto_next_room();

@@ -5,8 +5,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/keys.hpp"
-#include "state/global.hpp"
 #include "startup/startup.hpp"
+#include "state/global.hpp"
 #include "state/texts.hpp"
 
 namespace game {
@@ -34,8 +34,7 @@ void Portada::on_draw_overlay() {
     auto& c = rt().canvas();
     const engine::Pixel white = engine::rgba(255, 255, 255);
     c.set_smoothing(true);
-    c.draw_sprite_ext(rt().sprites().number_of("sp_logo_letra"), 0, mitad, 200, 1, 1, 0, white,
-                      1);
+    c.draw_sprite_ext(rt().sprites().number_of("sp_logo_letra"), 0, mitad, 200, 1, 1, 0, white, 1);
     c.set_smoothing(false);
     c.set_color(white);
     c.set_halign(engine::HAlign::Center);

@@ -26,7 +26,7 @@ inline bool fade_step(double& v, double delta, double limit) {
 // fonts; 30 frames later on to the maker's logo.
 class INIC : public engine::Instance {
     ENGINE_KIND(INIC, engine::Instance)
-public:
+  public:
     static constexpr int kHandOnFrames = 30;
     enum : int { kHandOn = 0 };  // alarm: on to the maker's logo
     void on_create() override;
@@ -36,7 +36,7 @@ public:
 // The maker's logo: a dark lead-in, the logo fading in and out, a dark tail; then on.
 class PELOR : public engine::Instance {
     ENGINE_KIND(PELOR, engine::Instance)
-public:
+  public:
     static constexpr int kDarkFrames = 60;
     static constexpr int kHoldFrames = 120;
     // Alarms, in the order they run.
@@ -57,14 +57,14 @@ public:
 // Silences everything, resets the game state, reads the slot headers and the glory marker.
 class LOADER : public engine::Instance {
     ENGINE_KIND(LOADER, engine::Instance)
-public:
+  public:
     void on_create() override;
 };
 
 // A plain title screen: the game's name and "press Z"; Z goes on to the load screen.
 class Portada : public engine::Instance {
     ENGINE_KIND(Portada, engine::Instance)
-public:
+  public:
     double mitad = 0;
     void on_create() override;
     void on_key_press(int key) override;
@@ -74,7 +74,7 @@ public:
 // The game's letter logo after "new game", over the turning moon and the drifting sky layer.
 class CTRL_LogoFin : public engine::Instance {
     ENGINE_KIND(CTRL_LogoFin, engine::Instance)
-public:
+  public:
     static constexpr int kHoldFrames = 60 * 6;
     // Alarms.
     enum : int {
@@ -92,7 +92,7 @@ public:
 // The moon behind the game logo, slowly turning.
 class Luna : public engine::Instance {
     ENGINE_KIND(Luna, engine::Instance)
-public:
+  public:
     void on_create() override;
     void on_step() override;
 };
@@ -101,7 +101,7 @@ public:
 // the opening. The question writes its answer into `sel` and runs kAnswer.
 class CTRL_MODOPAINC : public engine::Instance, public Preguntador {
     ENGINE_KIND(CTRL_MODOPAINC, engine::Instance)
-public:
+  public:
     static constexpr int kQuestionFile = 11;
     static constexpr int kQuestionLine = 83;
     static constexpr int kPauseFrames = 60;

@@ -1,4 +1,5 @@
-// The persistent service object Resizer: the four rate gates of noisy sound effects (explosion puff, bush, spell hit, damage) and the alarms that reopen them.
+// The persistent service object Resizer: the four rate gates of noisy sound effects (explosion
+// puff, bush, spell hit, damage) and the alarms that reopen them.
 #pragma once
 
 #include "engine/core/instance.hpp"
@@ -7,7 +8,7 @@ namespace game {
 
 class Resizer : public engine::Instance {
     ENGINE_KIND(Resizer, engine::Instance)
-public:
+  public:
     Resizer() { persistent = true; }
 
     // Alarms: each reopens one gate, named after its sound.

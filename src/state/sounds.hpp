@@ -98,7 +98,7 @@ namespace game {
     X(M_Ruinas, 77) /* the ruins in the desert */ \
     X(M_Mansion, 82) /* the bug mansion */ \
     X(M_Sastre, 83) /* the tailor's shop */ \
-    X(M_JefeFinal, 90) /* the last guardian's fight */ \
+    X(M_JefeFinal, 90) /* the last guardian's fight */
 
 // clang-format on
 

@@ -8,19 +8,19 @@ namespace game {
 
 class Agujero : public engine::Instance {
     ENGINE_KIND(Agujero, engine::Instance)
-public:
+  public:
     void on_create() override;
 };
 
 class AgujeroTapado : public engine::Instance {
     ENGINE_KIND(AgujeroTapado, engine::Instance)
-public:
+  public:
     void on_create() override;
 };
 
 class PartOdio : public engine::Instance {
     ENGINE_KIND(PartOdio, engine::Instance)
-public:
+  public:
     void on_draw() override {}
 };
 

@@ -13,17 +13,25 @@ const char* kGoodRecord =
 const char* kNoBackgrounds = R"({"backgrounds": []})";
 
 std::string table_with(const std::string& record) {
-    return std::string(R"({"palettes": {"p": ["#102030"]}, "sprites": [)") + kGoodRecord + ",\n" + record + "]}";
+    return std::string(R"({"palettes": {"p": ["#102030"]}, "sprites": [)") + kGoodRecord + ",\n" +
+           record + "]}";
 }
 
 TEST(ArtCatalogue, GarbageTableGivesFalseAndLoadsNothing) {
-    const char* garbage[] = {"", "not json", "{", "[]", "42", R"({"sprites": 3})",
-                             R"({"palettes": 1, "sprites": []})", "\xff\xfe{\"sprites\":[]}"};
+    const char* garbage[] = {"",
+                             "not json",
+                             "{",
+                             "[]",
+                             "42",
+                             R"({"sprites": 3})",
+                             R"({"palettes": 1, "sprites": []})",
+                             "\xff\xfe{\"sprites\":[]}"};
     for (const char* text : garbage) {
         engine::SpriteBank sprites;
         engine::BackgroundBank backgrounds;
         std::ostringstream log;
-        EXPECT_FALSE(art::load_art_from_text(text, kNoBackgrounds, sprites, backgrounds, log)) << text;
+        EXPECT_FALSE(art::load_art_from_text(text, kNoBackgrounds, sprites, backgrounds, log))
+            << text;
         EXPECT_TRUE(sprites.all().empty()) << text;
         EXPECT_FALSE(log.str().empty()) << text;
     }
@@ -33,35 +41,38 @@ TEST(ArtCatalogue, GarbageBackgroundTableGivesFalse) {
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;
     std::ostringstream log;
-    EXPECT_FALSE(art::load_art_from_text(table_with("{}"), "{\"backgrounds\": {}}", sprites, backgrounds, log));
+    EXPECT_FALSE(art::load_art_from_text(table_with("{}"), "{\"backgrounds\": {}}", sprites,
+                                         backgrounds, log));
 }
 
 TEST(ArtCatalogue, RecordWithBadFieldIsSkippedAndTheRestLoads) {
     const char* bad[] = {
-        R"({"name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",                  // no number
-        R"({"n": -1, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",         // negative
-        R"({"n": 6, "name": "", "w": 8, "h": 8, "look": {"kind": "rock"}})",                // empty name
-        R"({"n": 6, "name": "sp_bad", "w": 0, "h": 8, "look": {"kind": "rock"}})",          // no width
-        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 99999, "look": {"kind": "rock"}})",      // huge
+        R"({"name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",           // no number
+        R"({"n": -1, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",  // negative
+        R"({"n": 6, "name": "", "w": 8, "h": 8, "look": {"kind": "rock"}})",         // empty name
+        R"({"n": 6, "name": "sp_bad", "w": 0, "h": 8, "look": {"kind": "rock"}})",   // no width
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 99999, "look": {"kind": "rock"}})",  // huge
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "frames": 0, "look": {"kind": "rock"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "frames": "2", "look": {"kind": "rock"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "origin": [1], "look": {"kind": "rock"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "mask": {"box": [5, 5, 1, 1]}, "look": {"kind": "rock"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "mask": {"star": [0, 0, 1, 1]}, "look": {"kind": "rock"}})",
-        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8})",                                     // no look
+        R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8})",  // no look
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "no_such_routine"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "colors": ["red"]}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "palette": "none"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "opt": [1]}})",
-        R"({"n": 5, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",          // number taken
-        R"({"n": 6, "name": "sp_ok", "w": 8, "h": 8, "look": {"kind": "rock"}})",           // name taken
+        R"({"n": 5, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock"}})",  // number taken
+        R"({"n": 6, "name": "sp_ok", "w": 8, "h": 8, "look": {"kind": "rock"}})",   // name taken
         R"("just a string")",
     };
     for (const char* record : bad) {
         engine::SpriteBank sprites;
         engine::BackgroundBank backgrounds;
         std::ostringstream log;
-        ASSERT_TRUE(art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log)) << record;
+        ASSERT_TRUE(
+            art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log))
+            << record;
         EXPECT_EQ(sprites.all().size(), 1u) << record;
         EXPECT_EQ(sprites.number_of("sp_ok"), 5) << record;
         EXPECT_EQ(sprites.number_of("sp_bad"), -1) << record;
@@ -76,7 +87,8 @@ TEST(ArtCatalogue, GoodRecordKeepsItsFieldsAndPalette) {
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;
     std::ostringstream log;
-    ASSERT_TRUE(art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log));
+    ASSERT_TRUE(
+        art::load_art_from_text(table_with(record), kNoBackgrounds, sprites, backgrounds, log));
     const engine::Sprite* s = sprites.get("sp_hole");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->number, 7);

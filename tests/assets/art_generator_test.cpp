@@ -54,12 +54,14 @@ TEST(ArtGenerator, FacingsAndWalkingFramesDiffer) {
     EXPECT_NE(bank.get(0)->frames[1].pixels, bank.get(6)->frames[1].pixels);  // down, side
     EXPECT_NE(bank.get(0)->frames[0].pixels, bank.get(0)->frames[1].pixels);  // step, stand
     EXPECT_NE(bank.get(0)->frames[2].pixels, bank.get(0)->frames[0].pixels);  // the other step
-    EXPECT_NE(bank.get(4)->frames[0].pixels, bank.get(761)->frames[0].pixels);  // suit 5 in Hate's world
+    EXPECT_NE(bank.get(4)->frames[0].pixels,
+              bank.get(761)->frames[0].pixels);  // suit 5 in Hate's world
 }
 
 TEST(ArtGenerator, StatesOfAFixtureLookDifferent) {
     const auto& bank = game_art().sprites;
-    for (const char* name : {"sp_cofre", "sp_interruptor", "sp_interruptor_viento", "sp_hud_orbe"}) {
+    for (const char* name :
+         {"sp_cofre", "sp_interruptor", "sp_interruptor_viento", "sp_hud_orbe"}) {
         const engine::Sprite* s = bank.get(std::string(name));
         ASSERT_NE(s, nullptr) << name;
         EXPECT_NE(s->frames[0].pixels, s->frames[1].pixels) << name;
@@ -98,7 +100,8 @@ TEST(ArtGenerator, CloudLayerWrapsWithoutASeam) {
     const engine::Image& img = *game_art().backgrounds.get(n);
     int inside = 0, seam = 0, seam_cover = 0;
     for (int y = 0; y < img.height; ++y) {
-        for (int x = 0; x + 1 < img.width; ++x) inside = std::max(inside, alpha_step(img, x, x + 1, y));
+        for (int x = 0; x + 1 < img.width; ++x)
+            inside = std::max(inside, alpha_step(img, x, x + 1, y));
         seam = std::max(seam, alpha_step(img, img.width - 1, 0, y));
         seam_cover += engine::pixel_a(img.at(0, y)) > 0;
     }

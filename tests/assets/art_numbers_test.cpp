@@ -18,12 +18,12 @@ struct Numbered {
 TEST(ArtNumbers, NumberedSpritesExistWithTheirFrames) {
     ASSERT_TRUE(game_art().ok);
     const Numbered table[] = {
-        {0, 4},   {4, 4},   {6, 4},   {2, 1},   {9, 2},   {8, 2},   {3, 1},   {5, 1},   {7, 1},
-        {529, 1}, {540, 1}, {541, 1}, {542, 1}, {544, 1}, {547, 1}, {548, 4}, {549, 1}, {761, 4},
-        {11, 4},  {12, 4},  {13, 1},  {14, 4},                                 // opening poses
-        {206, 1}, {264, 1}, {578, 1},                                          // spell shots
-        {323, 2}, {288, 2},                                                    // menu guide
-        {251, 1}, {571, 1}, {760, 8},                                          // notice icons
+        {0, 4},   {4, 4},   {6, 4},   {2, 1},   {9, 2},   {8, 2},   {3, 1},   {5, 1},
+        {7, 1},   {529, 1}, {540, 1}, {541, 1}, {542, 1}, {544, 1}, {547, 1}, {548, 4},
+        {549, 1}, {761, 4}, {11, 4},  {12, 4},  {13, 1},  {14, 4},  // opening poses
+        {206, 1}, {264, 1}, {578, 1},                               // spell shots
+        {323, 2}, {288, 2},                                         // menu guide
+        {251, 1}, {571, 1}, {760, 8},                               // notice icons
     };
     for (const auto& [number, frames] : table) {
         const engine::Sprite* s = game_art().sprites.get(number);
@@ -35,11 +35,11 @@ TEST(ArtNumbers, NumberedSpritesExistWithTheirFrames) {
 TEST(ArtNumbers, EverySuitPoseSpriteExists) {
     // The suit x pose table: 18 poses in eight suits, some cells sharing a sprite.
     const int table[18][8] = {
-        {4, 634, 637, 640, 643, 646, 649, 652}, {0, 633, 636, 639, 642, 645, 648, 651},
-        {6, 635, 638, 641, 644, 647, 650, 653}, {2, 659, 728, 729, 730, 731, 732, 733},
-        {9, 658, 692, 693, 694, 695, 696, 697}, {8, 660, 746, 747, 748, 749, 750, 751},
-        {5, 654, 680, 681, 682, 683, 684, 685}, {3, 655, 668, 669, 670, 671, 672, 673},
-        {7, 656, 674, 675, 676, 677, 678, 679}, {529, 657, 686, 687, 688, 689, 690, 691},
+        {4, 634, 637, 640, 643, 646, 649, 652},   {0, 633, 636, 639, 642, 645, 648, 651},
+        {6, 635, 638, 641, 644, 647, 650, 653},   {2, 659, 728, 729, 730, 731, 732, 733},
+        {9, 658, 692, 693, 694, 695, 696, 697},   {8, 660, 746, 747, 748, 749, 750, 751},
+        {5, 654, 680, 681, 682, 683, 684, 685},   {3, 655, 668, 669, 670, 671, 672, 673},
+        {7, 656, 674, 675, 676, 677, 678, 679},   {529, 657, 686, 687, 688, 689, 690, 691},
         {540, 664, 698, 699, 700, 701, 702, 703}, {541, 663, 716, 717, 718, 719, 720, 721},
         {542, 661, 710, 711, 712, 713, 714, 715}, {544, 662, 704, 705, 706, 707, 708, 709},
         {547, 666, 734, 735, 736, 737, 738, 739}, {548, 667, 740, 741, 742, 743, 744, 745},
@@ -73,17 +73,28 @@ TEST(ArtNumbers, MapPiecesAndDungeonCellsExist) {
 }
 
 TEST(ArtNumbers, NamedSpritesKeepTheirGameNames) {
-    const struct { const char* name; int frames; } table[] = {
-        {"sp_sombra", 1},      {"sp_muerto", 1},        {"sp_pelorix2", 1},  {"sp_logo_letra", 1},
-        {"sp_portal", 2},      {"sp_sta_enfy", 1},      {"sp_magia_abajo", 1}, {"sp_magia_lado", 1},
-        {"sp_magia_arriba", 1}, {"sp_c0_lado", 4},      {"sp_c0_arriba", 4}, {"sp_c0_muerto", 1},
-        {"sp_puerta_abre", 2}, {"sp_puerta_cierra", 2}, {"sp_menusel", 1},   {"sp_options", 1},
-        {"sp_select_mpau", 2}, {"sp_introlugar", 1},    {"sp_megaorb", 2},   {"sp_orb_cura", 2},
-        {"sp_golpe_fuego", 2}, {"sp_mask_xpl_xl", 1},   {"mask_atk_ex", 1},  {"sp_col_centrado", 1},
-        {"sp_bullet", 1},      {"sp_hoja_des", 1},      {"sp_thunt", 1},     {"sp_thuntact", 2},
-        {"sp_vijiojo", 1},     {"sp_gusa_fuera", 1},    {"sp_maniquies", 10}, {"sp_hud_orbes", 10},
-        {"sp_hud_orbe", 2},    {"sp_hud_relleno", 3},   {"sp_hud_parche", 5}, {"sp_cofre", 2},
-        {"sp_interruptor", 2}, {"sp_interruptor_viento", 2}};
+    const struct {
+        const char* name;
+        int frames;
+    } table[] = {{"sp_sombra", 1},       {"sp_muerto", 1},
+                 {"sp_pelorix2", 1},     {"sp_logo_letra", 1},
+                 {"sp_portal", 2},       {"sp_sta_enfy", 1},
+                 {"sp_magia_abajo", 1},  {"sp_magia_lado", 1},
+                 {"sp_magia_arriba", 1}, {"sp_c0_lado", 4},
+                 {"sp_c0_arriba", 4},    {"sp_c0_muerto", 1},
+                 {"sp_puerta_abre", 2},  {"sp_puerta_cierra", 2},
+                 {"sp_menusel", 1},      {"sp_options", 1},
+                 {"sp_select_mpau", 2},  {"sp_introlugar", 1},
+                 {"sp_megaorb", 2},      {"sp_orb_cura", 2},
+                 {"sp_golpe_fuego", 2},  {"sp_mask_xpl_xl", 1},
+                 {"mask_atk_ex", 1},     {"sp_col_centrado", 1},
+                 {"sp_bullet", 1},       {"sp_hoja_des", 1},
+                 {"sp_thunt", 1},        {"sp_thuntact", 2},
+                 {"sp_vijiojo", 1},      {"sp_gusa_fuera", 1},
+                 {"sp_maniquies", 10},   {"sp_hud_orbes", 10},
+                 {"sp_hud_orbe", 2},     {"sp_hud_relleno", 3},
+                 {"sp_hud_parche", 5},   {"sp_cofre", 2},
+                 {"sp_interruptor", 2},  {"sp_interruptor_viento", 2}};
     for (const auto& [name, frames] : table) {
         const engine::Sprite* s = game_art().sprites.get(std::string(name));
         ASSERT_NE(s, nullptr) << name;
@@ -94,7 +105,8 @@ TEST(ArtNumbers, NamedSpritesKeepTheirGameNames) {
 }
 
 TEST(ArtNumbers, FixturesSitOnTheirCorner_HolesOnTheirCentre) {
-    for (const char* name : {"sp_roca", "sp_cofre", "sp_cartel", "sp_guardado", "sp_fuente", "sp_portal_p"}) {
+    for (const char* name :
+         {"sp_roca", "sp_cofre", "sp_cartel", "sp_guardado", "sp_fuente", "sp_portal_p"}) {
         const engine::Sprite* s = game_art().sprites.get(std::string(name));
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->width, 48) << name;
@@ -112,12 +124,15 @@ TEST(ArtNumbers, FixturesSitOnTheirCorner_HolesOnTheirCentre) {
 
 TEST(ArtNumbers, BackgroundsKeepTheirNumbersAndTileSetsAreOnTheGrid) {
     ASSERT_TRUE(game_art().ok);
-    for (int n : {791, 793, 795, 796, 815, 804}) EXPECT_NE(game_art().backgrounds.get(n), nullptr) << n;
-    for (const char* name : {"bg_hierba", "bg_camino", "bg_suelo_cueva", "bg_arena", "bg_nieve", "bg_agua", "bg_madera"})
+    for (int n : {791, 793, 795, 796, 815, 804})
+        EXPECT_NE(game_art().backgrounds.get(n), nullptr) << n;
+    for (const char* name : {"bg_hierba", "bg_camino", "bg_suelo_cueva", "bg_arena", "bg_nieve",
+                             "bg_agua", "bg_madera"})
         EXPECT_GE(game_art().backgrounds.number_of(name), 0) << name;
     // The logo screen's sky and clouds cover its whole 960 x 480 view.
     for (const char* name : {"bg_logo_cielo", "bg_logo_nubes"}) {
-        const engine::Image* img = game_art().backgrounds.get(game_art().backgrounds.number_of(name));
+        const engine::Image* img =
+            game_art().backgrounds.get(game_art().backgrounds.number_of(name));
         ASSERT_NE(img, nullptr) << name;
         EXPECT_EQ(img->width, 960) << name;
         EXPECT_EQ(img->height, 480) << name;

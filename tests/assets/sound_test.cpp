@@ -42,9 +42,9 @@ std::size_t hash_of(const engine::SoundBuffer& b) {
 const int kEffects[] = {1,  2,  3,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19, 20,
                         21, 22, 24, 25, 26, 27, 29, 32, 44, 45, 46, 47, 48, 51, 52, 54, 64,
                         65, 68, 69, 72, 78, 80, 81, 84, 85, 86, 87, 88, 89, 91, 93};
-const int kMusic[] = {0,  18, 23, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 42, 43, 49, 50,
-                      55, 56, 57, 58, 59, 60, 61, 62, 63, 66, 67, 70, 71, 72, 73, 74, 75, 76, 77,
-                      82, 83, 90};
+const int kMusic[] = {0,  18, 23, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39,
+                      40, 42, 43, 49, 50, 55, 56, 57, 58, 59, 60, 61, 62, 63,
+                      66, 67, 70, 71, 72, 73, 74, 75, 76, 77, 82, 83, 90};
 
 TEST(SoundTable, EveryNumberTheGamePlaysExists) {
     auto t = table();
@@ -118,7 +118,8 @@ TEST(SoundTable, RenderingIsDeterministic) {
     // Noise-heavy effects and a track with drums: the places where randomness could leak in.
     for (int n : {1, 3, 85, 29, 28}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(hash_of(sound::render(*find(first, n))), hash_of(sound::render(*find(second, n))));
+        EXPECT_EQ(hash_of(sound::render(*find(first, n))),
+                  hash_of(sound::render(*find(second, n))));
     }
 }
 

@@ -1,8 +1,9 @@
 // The audio layer's bookkeeping, checked on the headless kind: voices and priority stealing,
 // frame-counted lengths, pause and resume, group fades, and the command log.
+#include "engine/audio/audio.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.hpp"
 #include "engine/audio/wav.hpp"
 
 namespace {
@@ -180,9 +181,12 @@ TEST_F(AudioTest, LogRecordsCommandsOneLineEach) {
     audio->stop(1);
     audio->pause_all();
     audio->set_group_gain(SoundGroup::Music, 0.3, 500);
-    std::vector<std::string> expected = {"play 1 prio 2 loop 0", "play 5 prio 0 loop 1",
-                                         "play 42 prio 2 loop 0 (unknown sound)", "stop 1",
-                                         "pause_all", "group_gain music 0.3 500ms"};
+    std::vector<std::string> expected = {"play 1 prio 2 loop 0",
+                                         "play 5 prio 0 loop 1",
+                                         "play 42 prio 2 loop 0 (unknown sound)",
+                                         "stop 1",
+                                         "pause_all",
+                                         "group_gain music 0.3 500ms"};
     EXPECT_EQ(audio->log(), expected);
 }
 

@@ -16,7 +16,7 @@ std::vector<std::string> hits;
 
 class T_Wall : public Instance {
     ENGINE_KIND(T_Wall, Instance)
-public:
+  public:
     T_Wall() {
         sprite_index = 0;
         solid = true;
@@ -31,7 +31,7 @@ ENGINE_REGISTER(T_Stone);
 
 class T_Walker : public Instance {
     ENGINE_KIND(T_Walker, Instance)
-public:
+  public:
     static void declare(KindDecl& d) { d.collides_with<T_Wall>().collides_with<T_Stone>(); }
     bool destroy_on_hit = false;
     T_Walker() { sprite_index = 0; }
@@ -44,7 +44,7 @@ public:
 ENGINE_REGISTER(T_Walker);
 
 class CollisionTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         hits.clear();

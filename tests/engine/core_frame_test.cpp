@@ -20,7 +20,7 @@ void note(const std::string& s) { journal.push_back(s); }
 // Records every handler it runs.
 class T_Recorder : public Instance {
     ENGINE_KIND(T_Recorder, Instance)
-public:
+  public:
     static void declare(KindDecl& d) { d.collides_with<T_Recorder>(); }
     std::string tag = "r";
     void on_create() override { note(tag + ":create"); }
@@ -41,7 +41,7 @@ public:
 ENGINE_REGISTER(T_Recorder);
 
 class FrameTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         journal.clear();
@@ -62,10 +62,10 @@ TEST_F(FrameTest, HandlersRunInFrameOrder) {
     rt().input().key_down(key::z);
     journal.clear();
     rt().frame();
-    const std::vector<std::string> want = {
-        "r:begin", "b:begin", "r:alarm0", "r:key90", "b:key90", "r:step", "b:step",
-        "r:collision", "b:collision", "r:end", "b:end", "r:animend", "r:draw", "b:draw",
-        "r:overlay", "b:overlay"};
+    const std::vector<std::string> want = {"r:begin",     "b:begin", "r:alarm0",  "r:key90",
+                                           "b:key90",     "r:step",  "b:step",    "r:collision",
+                                           "b:collision", "r:end",   "b:end",     "r:animend",
+                                           "r:draw",      "b:draw",  "r:overlay", "b:overlay"};
     EXPECT_EQ(journal, want);
 }
 
@@ -96,7 +96,7 @@ TEST_F(FrameTest, AlarmTiming) {
 
 class T_Rearm : public Instance {
     ENGINE_KIND(T_Rearm, Instance)
-public:
+  public:
     int runs = 0;
     bool set_in_begin = false;
     void on_begin_step() override {
@@ -191,7 +191,7 @@ TEST_F(FrameTest, DestroyRunsHandlerAtOnceAndLeavesQueries) {
 
 class T_Spawner : public Instance {
     ENGINE_KIND(T_Spawner, Instance)
-public:
+  public:
     void on_step() override {
         rt().create<T_Spawner>(0, 0);
         if (auto* r = rt().find<T_Recorder>()) rt().destroy(*r);
@@ -269,7 +269,7 @@ TEST_F(FrameTest, AnUnknownKindNameMatchesNothing) {
 namespace {
 class T_Thrower : public Instance {
     ENGINE_KIND(T_Thrower, Instance)
-public:
+  public:
     void on_step() override { throw std::runtime_error("broken handler"); }
 };
 ENGINE_REGISTER(T_Thrower);

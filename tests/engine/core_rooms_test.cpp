@@ -16,7 +16,7 @@ std::vector<std::string> log_;
 
 class T_Placed : public Instance {
     ENGINE_KIND(T_Placed, Instance)
-public:
+  public:
     int set_up = 0;
     void on_create() override { log_.push_back("create " + std::to_string(int(x))); }
     void on_room_start() override { log_.push_back("start " + std::to_string(int(x))); }
@@ -27,14 +27,14 @@ ENGINE_REGISTER(T_Placed);
 
 class T_Keeper : public Instance {
     ENGINE_KIND(T_Keeper, Instance)
-public:
+  public:
     T_Keeper() { persistent = true; }
     void on_room_start() override { log_.push_back("keeper start"); }
 };
 ENGINE_REGISTER(T_Keeper);
 
 class RoomTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         log_.clear();

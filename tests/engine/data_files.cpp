@@ -1,8 +1,6 @@
 // The save area: what it reads and writes, that writes are atomic, and that no path given to
 // it can touch anything outside its root folder.
 #include <gtest/gtest.h>
-
-#include "engine/env_guard.hpp"
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "engine/data/files.hpp"
+#include "engine/env_guard.hpp"
 
 namespace {
 

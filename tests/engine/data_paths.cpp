@@ -1,7 +1,5 @@
 // Finding the shipped data folder and the system language.
 #include <gtest/gtest.h>
-
-#include "engine/env_guard.hpp"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <optional>
 
 #include "engine/data/paths.hpp"
+#include "engine/env_guard.hpp"
 
 namespace {
 

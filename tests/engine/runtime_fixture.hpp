@@ -42,7 +42,7 @@ inline void add_test_sprites(engine::SpriteBank& bank) {
 }
 
 class RuntimeTest : public MissGuardTest {
-protected:
+  protected:
     RuntimeTest() {
         dir_ = std::filesystem::temp_directory_path() /
                ("orvane-test-" + std::to_string(::getpid()) + "-" +

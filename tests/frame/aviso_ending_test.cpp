@@ -14,7 +14,7 @@ namespace {
 using game::AVisoC;
 
 class Ending : public testing_support::NoticeTest {
-protected:
+  protected:
     Ending() {
         engine::RoomDef r;
         r.number = 7;

@@ -7,15 +7,15 @@
 #include "engine/audio/audio.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
+#include "player/chara0.hpp"
 #include "state/global.hpp"
 #include "state/resizer.hpp"
 #include "state/sounds.hpp"
-#include "player/chara0.hpp"
 
 namespace testing_support {
 
 class NoticeTest : public FreezeTest {
-protected:
+  protected:
     static constexpr int kJingleFrames = 120;
 
     NoticeTest() {
@@ -23,7 +23,8 @@ protected:
         second.samples.assign(44100 * 2, 0);
         for (int n :
              {game::S_Boom, game::S_Aceptar, game::S_Guardado, game::S_Tapar, game::S_Aviso})
-            rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects, second);
+            rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects,
+                                   second);
         engine::SoundBuffer jingle;
         jingle.samples.assign(44100 * 2 * kJingleFrames / 60, 0);
         rt().audio().add_sound(game::M_Discover, "M_Discover", engine::SoundGroup::Effects, jingle);

@@ -171,8 +171,8 @@ TEST_F(Notice, TheBoxTopFollowsTheHeroWhenThereIsRoom) {
         double yp;
     };
     // A one-line text is 26 pixels high.
-    for (const Case k : {Case{400, true, 400 / 2.0 - 13 - 12}, Case{100, true, 80},
-                         Case{0, false, 80}}) {
+    for (const Case k :
+         {Case{400, true, 400 / 2.0 - 13 - 12}, Case{100, true, 80}, Case{0, false, 80}}) {
         if (k.hero) rt().create<Chara0>(240, k.hero_y);
         Aviso& n = rt().create<Aviso>(0, 0);
         n.str = "x";

@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& os, const Copy& c) {
 }
 
 class BorderTextTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     BorderTextTest() {
         game::watch_border_text([this](double x, double y, std::string_view text) {
             copies_.push_back({x, y, engine::to_bgr(rt().canvas().color())});

@@ -1,5 +1,7 @@
 // The camera's glide after the view's target, its dead zone and room edges, whole-pixel views,
 // and the small view routines and objects around it.
+#include "frame/camera.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/runtime_fixture.hpp"
-#include "frame/camera.hpp"
 #include "freeze_fixture.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ using testing_support::kind_named;
 
 // View 480 x 480 (the fixture's headless width) in a 3000 x 2000 room.
 class CameraTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     CameraTest() {
         add_room(0, 3000, 2000);
         rt().start(0);

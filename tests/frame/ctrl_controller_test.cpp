@@ -7,10 +7,10 @@
 #include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/ctrl_fixture.hpp"
-#include "state/texts.hpp"
-#include "state/bd_magias.hpp"
 #include "menus/menu_nohp.hpp"
 #include "platform/gamepad_maper.hpp"
+#include "state/bd_magias.hpp"
+#include "state/texts.hpp"
 
 using game::CTRL;
 using game::global;
@@ -44,9 +44,9 @@ TEST(CtrlCountdown, TextAndColourBySecondsLeft) {
         const char* text;
         int colour;
     } cases[] = {
-        {61, "01:01", game::kHudWhite}, {60, "01:00", game::kHudYellowGrey},
+        {61, "01:01", game::kHudWhite},     {60, "01:00", game::kHudYellowGrey},
         {9, "00:09", game::kHudYellowGrey}, {0, "00:00", game::kHudRedGrey},
-        {-1, "00:00", game::kHudRedGrey}, {3599, "59:59", game::kHudWhite},
+        {-1, "00:00", game::kHudRedGrey},   {3599, "59:59", game::kHudWhite},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game::countdown_text(c.s), c.text) << c.s;
@@ -55,9 +55,9 @@ TEST(CtrlCountdown, TextAndColourBySecondsLeft) {
 }
 
 TEST_F(CtrlTest, KeysShownFollowThePlace) {
-    const std::pair<double, int> cases[] = {{-3, 0},  {-6, 1},  {-10, 2}, {-11, 3}, {-13, 4},
-                                            {-14, 5}, {-15, 6}, {-16, 7}, {-25, 8}, {-27, 9},
-                                            {-29, 10}, {-32, -1}, {-1, -1}, {0, -1}, {-4, -1}};
+    const std::pair<double, int> cases[] = {{-3, 0},   {-6, 1},   {-10, 2}, {-11, 3}, {-13, 4},
+                                            {-14, 5},  {-15, 6},  {-16, 7}, {-25, 8}, {-27, 9},
+                                            {-29, 10}, {-32, -1}, {-1, -1}, {0, -1},  {-4, -1}};
     for (auto [lugar, shown] : cases) EXPECT_EQ(game::keys_shown_for(lugar), shown) << lugar;
     global.puzzle[291] = 1;
     EXPECT_EQ(game::keys_shown_for(-32), 11);
@@ -236,7 +236,7 @@ TEST_F(CtrlTest, SlotsTakeNamesAndCostsAndEmptyOnesAreNamedNoSpell) {
 
 TEST_F(CtrlTest, UnsizedTablesReadAsEmptySlotsAndNoKeys) {
     const auto texts = global.text_sys;  // loaded at start-up, before any game
-    global = game::Global{};  // before any new game: the tables have no cells yet
+    global = game::Global{};             // before any new game: the tables have no cells yet
     global.text_sys = texts;
     global.lugar = -32;
     CTRL& c = rt().create<CTRL>(0, 0);
@@ -368,13 +368,12 @@ struct MarcadorDePrueba : game::Puzle {};
 // The counted kind of that name, built on Puzle by the test's class.
 template <class T>
 engine::KindId puzzle_kind(const char* name) {
-    static const engine::KindId k =
-        engine::register_kind<T>(name, game::Puzle::static_kind(), -1);
+    static const engine::KindId k = engine::register_kind<T>(name, game::Puzle::static_kind(), -1);
     return k;
 }
 
 class PuzzleHintTest : public CtrlTest {
-protected:
+  protected:
     PuzzleHintTest() : c(rt().create<CTRL>(0, 0)) { global.lugar = -10; }
     bool hint() {
         c.on_room_start();

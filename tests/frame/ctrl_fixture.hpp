@@ -28,7 +28,7 @@ inline engine::KindId kind_or_plain(const std::string& name) {
 }
 
 class CtrlTest : public RuntimeTest {
-protected:
+  protected:
     static constexpr engine::Pixel kMpBar = engine::rgba(255, 0, 255);
     static constexpr engine::Pixel kSlotFrame = engine::rgba(0, 255, 255);
     static constexpr engine::Pixel kOrb = engine::rgba(255, 255, 0);
@@ -40,7 +40,8 @@ protected:
         engine::SoundBuffer second;
         second.samples.assign(44100 * 2, 0);
         for (int n : {game::S_Orbe, game::S_Contador, game::S_PocaVida})
-            rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects, second);
+            rt().audio().add_sound(n, "fx" + std::to_string(n), engine::SoundGroup::Effects,
+                                   second);
         add_box("sp_hud_barra_mp", 10, 10, kMpBar);
         add_box("sp_hud_ranura", 10, 10, kSlotFrame);
         add_box("sp_hud_orbes", 10, 10, kOrb);

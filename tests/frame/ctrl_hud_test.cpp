@@ -25,7 +25,7 @@ struct Drawn {
 };
 
 class CtrlHudTest : public CtrlTest {
-protected:
+  protected:
     CtrlHudTest() {
         game::watch_border_text([this](double x, double y, std::string_view t) {
             const int colour = engine::to_bgr(rt().canvas().color());

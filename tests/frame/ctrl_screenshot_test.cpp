@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "frame/ctrl.hpp"
+#include "frame/screenshot_support.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
-#include "frame/screenshot_support.hpp"
 
 namespace {
 
 using game::global;
 
 class CtrlScreenshot : public testing_support::ScreenshotTest {
-protected:
+  protected:
     CtrlScreenshot()
         : ScreenshotTest("orvane-ctrl-shot", "HudRoom",
                          {"sp_hud_barra_hp", "sp_hud_barra_mp", "sp_hud_relleno", "sp_hud_corazon",

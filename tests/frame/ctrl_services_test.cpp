@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/ctrl_fixture.hpp"
-#include "state/resizer.hpp"
 #include "platform/gamepad_maper.hpp"
+#include "state/resizer.hpp"
 
 using testing_support::CtrlTest;
 

@@ -30,7 +30,7 @@ inline engine::KindId kind_named(const std::string& name) {
 }
 
 class FreezeTest : public RuntimeTest {
-protected:
+  protected:
     FreezeTest() {
         game::global = game::Global{};
         game::reset_freeze_state();

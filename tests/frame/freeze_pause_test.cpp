@@ -14,8 +14,8 @@
 #include "families/objeto.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
-#include "state/resizer.hpp"
 #include "freeze_fixture.hpp"
+#include "state/resizer.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ engine::KindId listener_kind() {
 }
 
 class PauseFreeze : public testing_support::FreezeTest {
-protected:
+  protected:
     PauseTestMonster& monster(double x, double y) {
         auto& m = rt().create<PauseTestMonster>(x, y);
         m.sprite_index = 2;
@@ -200,8 +200,7 @@ TEST_F(PauseFreeze, TheClosingRoomsAreDarkWithoutADarknessObject) {
     for (const char* name : {"REFinal1", "REFInal4", "SomeLitRoom"}) {
         enter_room_named(name);
         game::freeze_standard();
-        EXPECT_EQ(rt().count<game::OscuRemp>(), std::string(name) == "SomeLitRoom" ? 0 : 1)
-            << name;
+        EXPECT_EQ(rt().count<game::OscuRemp>(), std::string(name) == "SomeLitRoom" ? 0 : 1) << name;
         game::unfreeze_standard();
     }
 }

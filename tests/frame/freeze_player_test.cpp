@@ -16,7 +16,7 @@ using game::Chara0;
 using game::global;
 
 class PlayerFreeze : public testing_support::FreezeTest {
-protected:
+  protected:
     PlayerFreeze() { game::init_trajes(); }
     Chara0& player(double x = 240, double y = 240) { return rt().create<Chara0>(x, y); }
     Instance& caller() { return make("FreezeTestCaller", 0, 0, -1); }

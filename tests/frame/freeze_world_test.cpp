@@ -43,7 +43,7 @@ class FreezeTestTalker : public game::npc {
 };
 
 class WorldFreeze : public testing_support::FreezeTest {
-protected:
+  protected:
     Instance& caller() {
         if (!caller_) caller_ = &make("FreezeTestCaller", 0, 0, -1);
         return *caller_;

@@ -12,7 +12,7 @@ namespace {
 using namespace game;
 
 class Effects : public testing_support::NoticeTest {
-protected:
+  protected:
     // A plain picture under a catalogue name, for effects that pick their sprite by name.
     void add_named(const char* name, int w, int h) {
         engine::Sprite s;
@@ -148,7 +148,7 @@ TEST_F(Effects, AnEmptiedSpotClearsObjects66To69AtItsCentreOnly) {
     engine::Instance& b = rt().create<Enterrado69>(96, 96);
     engine::Instance& away = rt().create<Enterrado67>(300, 96);
     for (engine::Instance* i : {&a, &b, &away}) i->sprite_index = 1;  // 32 pixels, centred
-    rt().create<O_Cogido>(72, 72);  // centre (96, 96)
+    rt().create<O_Cogido>(72, 72);                                    // centre (96, 96)
     EXPECT_FALSE(a.alive());
     EXPECT_FALSE(b.alive());
     EXPECT_TRUE(away.alive());

@@ -14,8 +14,8 @@
 #include "assets/art/art.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/png.hpp"
-#include "startup/boot.hpp"
 #include "engine/miss_guard.hpp"
+#include "startup/boot.hpp"
 #include "state/state_fixture.hpp"
 
 namespace testing_support {
@@ -39,7 +39,7 @@ inline void keep_shot(const engine::Image& screen, const std::string& file) {
 
 // The room is added but not started: the test sets up its globals first, then starts room 0.
 class ScreenshotTest : public MissGuardTest {
-protected:
+  protected:
     ScreenshotTest(const char* save_dir, const char* room_name,
                    std::initializer_list<const char*> sprites) {
         engine::RuntimeConfig cfg;

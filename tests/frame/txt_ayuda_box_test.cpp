@@ -10,9 +10,9 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "state/global.hpp"
 #include "frame/txt_ayuda.hpp"
 #include "frame/txt_pages.hpp"
+#include "state/global.hpp"
 
 namespace {
 

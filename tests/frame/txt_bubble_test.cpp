@@ -5,19 +5,19 @@
 #include <cmath>
 #include <string>
 
-#include "families/npc.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/mathx.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
+#include "families/npc.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
-#include "state/global.hpp"
 #include "frame/txt.hpp"
 #include "frame/txt_pages.hpp"
 #include "player/chara0.hpp"
+#include "state/global.hpp"
 
 namespace {
 

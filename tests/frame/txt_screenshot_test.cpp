@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "families/npc.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
-#include "state/global.hpp"
+#include "families/npc.hpp"
 #include "frame/screenshot_support.hpp"
-#include "state/texts.hpp"
 #include "frame/txt.hpp"
 #include "frame/txt_ayuda.hpp"
+#include "state/global.hpp"
+#include "state/texts.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/runtime_fixture.hpp"
-#include "state/global.hpp"
-#include "state/texts.hpp"
 #include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
+#include "state/global.hpp"
 #include "state/system.hpp"
+#include "state/texts.hpp"
 
 namespace {
 

@@ -31,13 +31,14 @@ TEST_P(ArrivalPlaceTest, ArrivalPointNeedsBothCoordinates) {
     EXPECT_EQ(p.depth, -c.want_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ArrivalPlaceTest,
-    testing::Values(PlaceCase{"NeitherSetKeepsPlaced", -1, -1, 200, 300},
-                    PlaceCase{"OnlyYSetKeepsPlaced", -1, 500, 200, 300},
-                    PlaceCase{"OnlyXSetKeepsPlaced", 600, -1, 200, 300},
-                    PlaceCase{"BothSetMoveHer", 600, 500, 600, 500}),
-    [](const testing::TestParamInfo<PlaceCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, ArrivalPlaceTest,
+                         testing::Values(PlaceCase{"NeitherSetKeepsPlaced", -1, -1, 200, 300},
+                                         PlaceCase{"OnlyYSetKeepsPlaced", -1, 500, 200, 300},
+                                         PlaceCase{"OnlyXSetKeepsPlaced", 600, -1, 200, 300},
+                                         PlaceCase{"BothSetMoveHer", 600, 500, 600, 500}),
+                         [](const testing::TestParamInfo<PlaceCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 struct FacingCase {
     double dir;

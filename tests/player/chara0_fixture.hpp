@@ -11,19 +11,19 @@
 #include "engine/input/input.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/freeze.hpp"
-#include "state/global.hpp"
-#include "state/state_fixture.hpp"
 #include "player/chara0.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"
+#include "state/global.hpp"
 #include "state/sounds.hpp"
+#include "state/state_fixture.hpp"
 
 namespace testing_support {
 
 // A solid rectangle: a one-pixel sprite scaled to the wall's size.
 struct MuroPrueba : engine::Instance {
     ENGINE_KIND(MuroPrueba, engine::Instance)
-public:
+  public:
     void on_create() override { solid = true; }
 };
 
@@ -38,7 +38,7 @@ inline engine::KindId kind_or_plain(const std::string& name) {
 constexpr int kMuroSprite = 990;
 
 class CharaTest : public RuntimeTest {
-protected:
+  protected:
     CharaTest() {
         game::global = game::Global{};
         game::reset_freeze_state();
@@ -64,9 +64,7 @@ protected:
         rt().add_room(std::move(r));
         rt().start(0);
     }
-    game::Chara0& player(double x = 480, double y = 480) {
-        return rt().create<game::Chara0>(x, y);
-    }
+    game::Chara0& player(double x = 480, double y = 480) { return rt().create<game::Chara0>(x, y); }
     // A wall covering x1 <= x < x2, y1 <= y < y2.
     MuroPrueba& wall(double x1, double y1, double x2, double y2) {
         MuroPrueba& w = rt().create<MuroPrueba>(x1, y1);
@@ -84,7 +82,7 @@ protected:
                                  [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
     }
 
-private:
+  private:
     void add_sprites() {
         auto pose = [&](int n, const std::string& name) {
             engine::Sprite s;

@@ -6,10 +6,10 @@
 #include "families/escena.hpp"
 #include "frame/border_text.hpp"
 #include "frame/elegir.hpp"
-#include "state/texts.hpp"
 #include "menus/menu_pausa.hpp"
 #include "player/chara0_fixture.hpp"
 #include "player/saltador.hpp"
+#include "state/texts.hpp"
 
 using game::Chara0;
 using game::global;
@@ -19,7 +19,7 @@ namespace key = engine::key;
 namespace {
 
 class ScenesTest : public testing_support::CharaTest {
-protected:
+  protected:
     ScenesTest() { enter(); }
     void press(int k) {
         hold(k);
@@ -130,12 +130,11 @@ TEST_P(FaceAngleTest, TheFaceAngleEventFacesTheAngle) {
     EXPECT_EQ(p.xs, c.xs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, FaceAngleTest,
-    testing::Values(AngleCase{44.99, "lado", 1}, AngleCase{45, "arriba", 1},
-                    AngleCase{134.99, "arriba", 1}, AngleCase{135, "lado", -1},
-                    AngleCase{225, "abajo", 1}, AngleCase{315, "lado", 1},
-                    AngleCase{-90, "abajo", 1}, AngleCase{405, "arriba", 1}));
+INSTANTIATE_TEST_SUITE_P(Angles, FaceAngleTest,
+                         testing::Values(AngleCase{44.99, "lado", 1}, AngleCase{45, "arriba", 1},
+                                         AngleCase{134.99, "arriba", 1}, AngleCase{135, "lado", -1},
+                                         AngleCase{225, "abajo", 1}, AngleCase{315, "lado", 1},
+                                         AngleCase{-90, "abajo", 1}, AngleCase{405, "arriba", 1}));
 
 TEST_F(ScenesTest, HopRisesToThirtyTwoAndLandsOnFrameOne) {
     Chara0& p = player();

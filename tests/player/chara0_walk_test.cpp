@@ -17,7 +17,7 @@ namespace key = engine::key;
 namespace {
 
 class WalkTest : public testing_support::CharaTest {
-protected:
+  protected:
     WalkTest() { enter(); }
 };
 
@@ -121,16 +121,16 @@ TEST_F(WalkTest, LatestPressedDirectionIsRemembered) {
 struct SlideCase {
     const char* name;
     int walk_key;
-    int first_gap;   // left of her (walking up or down) or above her (walking sideways)
-    int second_gap;  // right of her, or below her
-    double dx, dy;   // her motion in one frame
+    int first_gap;     // left of her (walking up or down) or above her (walking sideways)
+    int second_gap;    // right of her, or below her
+    double dx, dy;     // her motion in one frame
     const char* pose;  // "lado" with xs, "arriba", "abajo"
     double xs;
     bool stands;
 };
 
 class SlideTest : public WalkTest, public testing::WithParamInterface<SlideCase> {
-protected:
+  protected:
     static constexpr double kX = 480, kY = 480, kFar = 2000;
     // Feet box edges, exclusive on the right and bottom.
     static constexpr double kLeft = kX - 9, kRight = kX + 10, kTop = kY + 12, kBottom = kY + 28;
@@ -307,7 +307,7 @@ TEST_F(WalkTest, CastingPoseRefusesWalking) {
 }
 
 class PadTest : public WalkTest {
-protected:
+  protected:
     PadTest() {
         auto& pad = rt().create<game::GamePadMaper>(0, 0);
         pad._gamepad = 1;
@@ -364,7 +364,7 @@ class FijoPrueba : public game::Obstaculo {
 };
 
 class FixtureTest : public WalkTest {
-protected:
+  protected:
     // A wall below her with a gap she would slide into (left, 20 pixels away) but for a fixture.
     FixtureTest() {
         wall(0, 508, 440, 556);

@@ -6,8 +6,8 @@
 
 #include "families/enemigo.hpp"
 #include "frame/ctrl.hpp"
-#include "state/sound.hpp"
 #include "player/chara0_fixture.hpp"
+#include "state/sound.hpp"
 
 using game::Chara0;
 using game::global;
@@ -15,7 +15,7 @@ using game::global;
 namespace {
 
 class DamageTest : public testing_support::CharaTest {
-protected:
+  protected:
     DamageTest() {
         enter();
         global.maxHP = 20;
@@ -112,7 +112,7 @@ class Acechador : public game::Enemigo {
 };
 
 class ContactTest : public DamageTest {
-protected:
+  protected:
     template <class T = Pincho>
     T& pincho(double x, double y) {
         T& s = rt().create<T>(x, y);
@@ -225,7 +225,7 @@ TEST_F(ContactTest, AFrozenMonsterHurtsNobody) {
 }
 
 class DeathTest : public DamageTest {
-protected:
+  protected:
     DeathTest() : ctrl(rt().create<game::CTRL>(0, 0)) { global.HP = 3; }
     game::CTRL& ctrl;
 };
@@ -252,8 +252,8 @@ TEST_F(DeathTest, SpinTurnsSixTimesThenLiesDown) {
         int sprite;
         double xs;
     };
-    const Turn turns[] = {{p.spdo_lado, 1}, {p.spdo_abajo, 1}, {p.spdo_lado, -1},
-                          {p.spdo_arriba, 1}, {p.spdo_lado, 1}, {p.spdo_abajo, 1}};
+    const Turn turns[] = {{p.spdo_lado, 1},   {p.spdo_abajo, 1}, {p.spdo_lado, -1},
+                          {p.spdo_arriba, 1}, {p.spdo_lado, 1},  {p.spdo_abajo, 1}};
     frames(1);
     for (const Turn& t : turns) {
         EXPECT_EQ(int(p.sprite_index), t.sprite);

@@ -1,14 +1,15 @@
 // The room catalogue: the fixed room order (numbers and names), the start-zone table of saved
 // games, and the rooms the engine receives.
+#include "rooms/room_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "engine/core/runtime.hpp"
-#include "state/global.hpp"
-#include "rooms/room_catalogue.hpp"
 #include "engine/runtime_fixture.hpp"
+#include "state/global.hpp"
 
 namespace {
 
@@ -49,18 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
         Spot{5, "CuevaPrado1"}, Spot{18, "CriptaHeroe1"}, Spot{26, "CuevaPrado4"},
         Spot{27, "GrutaInfernal1"}, Spot{32, "GrutaInfernal10"}, Spot{45, "GrutaInfernalJefe"},
         Spot{50, "GrutaInfernal23"}, Spot{51, "EntradaColina"}, Spot{56, "Almacen_I1_1"},
-        Spot{68, "JefeAlmacen"}, Spot{84, "D_Colina1"}, Spot{98, "CasaCC7"},
-        Spot{100, "CasaCCC8"}, Spot{105, "CasaDadad"}, Spot{112, "CuevaVariosGlofo"},
-        Spot{134, "BosqueFeericoD14"}, Spot{139, "CuevaG2"}, Spot{172, "CuevaLlamaB1"},
-        Spot{199, "EntradaGrutaLago"}, Spot{220, "TorreEint5"}, Spot{238, "Prado5"},
-        Spot{240, "Prado4"}, Spot{248, "EEPO1"}, Spot{278, "CCastigoS"},
-        Spot{295, "CuevaDelta"}, Spot{315, "CuevaCumbre4"}, Spot{334, "DunasBlancas18"},
-        Spot{350, "Cuevaceleste2"}, Spot{351, "CuevaCeleste4"}, Spot{370, "CastilloDeidadJefe"},
-        Spot{383, "MansionBugueada6"}, Spot{397, "RFINAL"}, Spot{401, "IslaPia1"},
-        Spot{406, "CastilloB4"}, Spot{414, "CValor12"}, Spot{443, "CuevaBosqueAnil"},
-        Spot{453, "QuestA10"}, Spot{493, "Odio39"}, Spot{507, "CasaVaraz"},
-        Spot{522, "RuinasJefe"}, Spot{523, "Ruinas15"}, Spot{527, "R_Intro1"},
-        Spot{528, "R_Intro2"}, Spot{529, "R_Intro3"}, Spot{536, "RSastreria"}),
+        Spot{68, "JefeAlmacen"}, Spot{84, "D_Colina1"}, Spot{98, "CasaCC7"}, Spot{100, "CasaCCC8"},
+        Spot{105, "CasaDadad"}, Spot{112, "CuevaVariosGlofo"}, Spot{134, "BosqueFeericoD14"},
+        Spot{139, "CuevaG2"}, Spot{172, "CuevaLlamaB1"}, Spot{199, "EntradaGrutaLago"},
+        Spot{220, "TorreEint5"}, Spot{238, "Prado5"}, Spot{240, "Prado4"}, Spot{248, "EEPO1"},
+        Spot{278, "CCastigoS"}, Spot{295, "CuevaDelta"}, Spot{315, "CuevaCumbre4"},
+        Spot{334, "DunasBlancas18"}, Spot{350, "Cuevaceleste2"}, Spot{351, "CuevaCeleste4"},
+        Spot{370, "CastilloDeidadJefe"}, Spot{383, "MansionBugueada6"}, Spot{397, "RFINAL"},
+        Spot{401, "IslaPia1"}, Spot{406, "CastilloB4"}, Spot{414, "CValor12"},
+        Spot{443, "CuevaBosqueAnil"}, Spot{453, "QuestA10"}, Spot{493, "Odio39"},
+        Spot{507, "CasaVaraz"}, Spot{522, "RuinasJefe"}, Spot{523, "Ruinas15"},
+        Spot{527, "R_Intro1"}, Spot{528, "R_Intro2"}, Spot{529, "R_Intro3"},
+        Spot{536, "RSastreria"}),
     [](const ::testing::TestParamInfo<Spot>& p) { return std::string(p.param.name); });
 
 TEST(RoomCatalogue, RoomsReachedOnlyByNameSitInTheFreeNumbers) {
@@ -104,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Zone>& p) { return "zone" + std::to_string(p.param.zone); });
 
 TEST(StartZoneTable, AnythingOutsideTheTableStandsForEntradaColina) {
-    EXPECT_EQ(indexar_rooms(527, 1), 0);   // a room without a save point
+    EXPECT_EQ(indexar_rooms(527, 1), 0);  // a room without a save point
     EXPECT_EQ(indexar_rooms(-3, 1), 0);
     EXPECT_EQ(indexar_rooms(1e300, 1), 0);
-    EXPECT_EQ(indexar_rooms(41, 0), 51);   // past the last zone
+    EXPECT_EQ(indexar_rooms(41, 0), 51);  // past the last zone
     EXPECT_EQ(indexar_rooms(-1, 0), 51);
     EXPECT_EQ(indexar_rooms(2.5, 0), 51);  // a damaged record's fraction
     EXPECT_EQ(indexar_rooms(1e300, 0), 51);
@@ -144,8 +145,9 @@ TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObject) {
     const struct {
         const char* room;
         const char* object;
-    } chain[] = {{"RINIT", "INIC"},       {"RPelorix", "PELOR"},         {"RLOAD", "LOADER"},
-                 {"Portada", "Portada"}, {"RLogoFin", "CTRL_LogoFin"}, {"ModoPainC", "CTRL_MODOPAINC"}};
+    } chain[] = {
+        {"RINIT", "INIC"},      {"RPelorix", "PELOR"},        {"RLOAD", "LOADER"},
+        {"Portada", "Portada"}, {"RLogoFin", "CTRL_LogoFin"}, {"ModoPainC", "CTRL_MODOPAINC"}};
     for (const auto& c : chain) {
         const engine::RoomDef* def = rt().room_def(rt().room_number(c.room));
         ASSERT_NE(def, nullptr) << c.room;

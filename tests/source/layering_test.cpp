@@ -27,9 +27,9 @@ namespace {
 //   startup    the start-up chain and the boot that wires every room in
 //   replay     the replay script reader (engine only)
 const std::vector<std::string> kLayers = {
-    "engine",  "assets",     "state",  "platform", "families", "frame",
-    "player",  "world",      "monsters", "puzzles", "items",   "characters",
-    "bosses",  "menus",      "story",  "rooms",    "startup",
+    "engine", "assets", "state",    "platform", "families", "frame",
+    "player", "world",  "monsters", "puzzles",  "items",    "characters",
+    "bosses", "menus",  "story",    "rooms",    "startup",
 };
 // Folders outside the chain, with what each may include.
 const std::map<std::string, std::vector<std::string>> kApart = {

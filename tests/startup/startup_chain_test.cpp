@@ -14,18 +14,18 @@
 #include "engine/input/keys.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/elegir.hpp"
+#include "rooms/room_catalogue.hpp"
+#include "startup/startup.hpp"
 #include "state/global.hpp"
 #include "state/state_fixture.hpp"
-#include "startup/startup.hpp"
 #include "state/system.hpp"
-#include "rooms/room_catalogue.hpp"
 
 namespace {
 
 using game::global;
 
 class StartupChain : public testing_support::RuntimeTest {
-protected:
+  protected:
     StartupChain() {
         game::install_rooms(rt());
         testing_support::use_game_names(rt());
@@ -91,9 +91,9 @@ TEST_F(StartupChain, MakersLogoFollowsItsTimeline) {
     const struct {
         int frame;
         double cover, level;
-    } timeline[] = {{59, 1, 0},    {60, 0.9, 0},   {64, 0.5, 0},  {69, 0, 0},   {70, 0, 0.1},
-                    {79, 0, 1},    {198, 0, 1},    {199, 0, 0.95}, {218, 0, 0},  {219, 0.05, 0},
-                    {228, 0.5, 0}, {238, 1, 0},    {297, 1, 0}};
+    } timeline[] = {{59, 1, 0},    {60, 0.9, 0}, {64, 0.5, 0},   {69, 0, 0},  {70, 0, 0.1},
+                    {79, 0, 1},    {198, 0, 1},  {199, 0, 0.95}, {218, 0, 0}, {219, 0.05, 0},
+                    {228, 0.5, 0}, {238, 1, 0},  {297, 1, 0}};
     int done = 0;
     for (const auto& t : timeline) {
         frames(t.frame - done);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kTrackA = 40, kTrackB = 41;
 
 class GameSoundTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     GameSoundTest() {
         // One second of silence is long enough for an effect to still sound a few frames later.
         engine::SoundBuffer second;
@@ -167,7 +167,7 @@ TEST_F(GameSoundTest, ResizerIsPersistentWithItsGatesOpen) {
 // Asks for one effect from its step, as a burst of explosions would.
 class T_FxRequester : public engine::Instance {
     ENGINE_KIND(T_FxRequester, engine::Instance)
-public:
+  public:
     int effect = 1, per_frame = 1;
     bool asking = true;
     void on_step() override {

@@ -25,7 +25,7 @@ namespace {
 // A Lang folder of its own, and the game state put back afterwards. A text or dialogue line
 // asked for and not there fails the test unless the test declares it.
 class TextsTest : public testing_support::MissGuardTest {
-protected:
+  protected:
     TextsTest() {
         root_ = fs::temp_directory_path() /
                 ("orvane-lang-" + std::to_string(::getpid()) + "-" +
@@ -214,23 +214,23 @@ TEST_P(TextGuard, AStateTestFailsOnATextItDidNotDeclare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextGuard,
-    ::testing::Values(
-        TextGuardCase{"a missing system text", [] { game::systext_get("no_such_key"); },
-                      "1 text miss(es), 0 expected: \"sys:no_such_key\""},
-        TextGuardCase{"a missing item text", [] { game::itemtext_get("suit99"); },
-                      "\"items:suit99\""},
-        TextGuardCase{"a missing dialogue file",
-                      [] {
-                          game::DialogCursor cur;
-                          game::dialog_init(cur, 99, 3);
-                      },
-                      "1 dialogue miss(es), 0 expected: \"en99.txt:3\""},
-        TextGuardCase{"a declared missing text",
-                      [] {
-                          testing_support::expect_misses(engine::Miss::Text, 1);
-                          game::systext_get("no_such_key");
-                      },
-                      nullptr}));
+    ::testing::Values(TextGuardCase{"a missing system text",
+                                    [] { game::systext_get("no_such_key"); },
+                                    "1 text miss(es), 0 expected: \"sys:no_such_key\""},
+                      TextGuardCase{"a missing item text", [] { game::itemtext_get("suit99"); },
+                                    "\"items:suit99\""},
+                      TextGuardCase{"a missing dialogue file",
+                                    [] {
+                                        game::DialogCursor cur;
+                                        game::dialog_init(cur, 99, 3);
+                                    },
+                                    "1 dialogue miss(es), 0 expected: \"en99.txt:3\""},
+                      TextGuardCase{"a declared missing text",
+                                    [] {
+                                        testing_support::expect_misses(engine::Miss::Text, 1);
+                                        game::systext_get("no_such_key");
+                                    },
+                                    nullptr}));
 
 TEST_F(TextsTest, LangEspOnlyForSpanish) {
     for (auto [lang, esp] : {std::pair{0.0, true}, {1.0, false}, {2.0, false}}) {
@@ -241,7 +241,7 @@ TEST_F(TextsTest, LangEspOnlyForSpanish) {
 
 // Fonts need a runtime; the Japanese font is stood in for by any TrueType file on the system.
 class FontsTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     ~FontsTest() override { global = saved_; }
     static fs::path any_ttf() {
         for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -292,7 +292,7 @@ TEST_F(FontsTest, JapaneseFontFileIsLoadedOnceAtFourSizes) {
 }
 
 class PlayerNameTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     ~PlayerNameTest() override { game::stop_pretending_system(); }
 };
 

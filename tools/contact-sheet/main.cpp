@@ -80,7 +80,8 @@ std::vector<std::vector<Placed>> layout(const engine::SpriteBank& bank, std::vec
     return pages;
 }
 
-bool write_sprite_pages(engine::Canvas& c, const engine::SpriteBank& bank, const std::filesystem::path& out) {
+bool write_sprite_pages(engine::Canvas& c, const engine::SpriteBank& bank,
+                        const std::filesystem::path& out) {
     std::vector<int> heights;
     const auto pages = layout(bank, heights);
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -92,9 +93,13 @@ bool write_sprite_pages(engine::Canvas& c, const engine::SpriteBank& bank, const
     return true;
 }
 
-bool write_backgrounds(engine::Canvas& c, const engine::BackgroundBank& bank, const std::filesystem::path& out) {
+bool write_backgrounds(engine::Canvas& c, const engine::BackgroundBank& bank,
+                       const std::filesystem::path& out) {
     int x = kGap, y = kGap, row_h = 0;
-    struct Item { int n, x, y; const std::string* name; };
+    struct Item {
+        int n, x, y;
+        const std::string* name;
+    };
     std::vector<Item> items;
     for (const auto& [n, item] : bank.all()) {
         const int w = item.second.width, h = item.second.height + kLabel;
@@ -131,7 +136,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     if (!art::load_art(sprites, backgrounds, engine::game_data_root(game::runtime_identity())))
         return 1;
-    const auto drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    const auto drawn =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     engine::Fonts fonts;
     engine::Canvas canvas(sprites, backgrounds, fonts);
     canvas.set_font(3);

@@ -29,8 +29,8 @@ const char* group_name(engine::SoundGroup g) {
 int list(const std::vector<sound::SoundSpec>& table) {
     for (const auto& s : table) {
         double seconds = render(s).seconds();
-        std::printf("%3d  %-18s %-6s %6.2f s  %s\n", s.number, s.name.c_str(),
-                    group_name(s.group), seconds, s.use.c_str());
+        std::printf("%3d  %-18s %-6s %6.2f s  %s\n", s.number, s.name.c_str(), group_name(s.group),
+                    seconds, s.use.c_str());
     }
     return 0;
 }

@@ -85,16 +85,22 @@ std::string read_look(const json& j, const Palettes& pals, Look& look) {
         std::vector<engine::Pixel> own;
         if (auto err = read_colors(j["colors"], own); !err.empty()) return err;
         for (std::size_t i = 0; i < own.size(); ++i) {
-            if (i < look.colors.size()) look.colors[i] = own[i];
-            else look.colors.push_back(own[i]);
+            if (i < look.colors.size())
+                look.colors[i] = own[i];
+            else
+                look.colors.push_back(own[i]);
         }
     }
     for (const auto& [key, v] : j.items()) {
         if (key == "kind" || key == "palette" || key == "colors") continue;
-        if (v.is_number()) look.nums[key] = std::clamp(v.get<double>(), -1e6, 1e6);
-        else if (v.is_boolean()) look.nums[key] = v.get<bool>() ? 1 : 0;
-        else if (v.is_string()) look.strs[key] = v.get<std::string>();
-        else return "option " + key + " is neither a number nor a text";
+        if (v.is_number())
+            look.nums[key] = std::clamp(v.get<double>(), -1e6, 1e6);
+        else if (v.is_boolean())
+            look.nums[key] = v.get<bool>() ? 1 : 0;
+        else if (v.is_string())
+            look.strs[key] = v.get<std::string>();
+        else
+            return "option " + key + " is neither a number nor a text";
     }
     return {};
 }
@@ -120,7 +126,8 @@ std::string read_pair(const json& j, const char* key, int& a, int& b) {
 std::string read_mask(const json& j, engine::Mask& mask) {
     if (!j.contains("mask")) return {};
     const json& m = j["mask"];
-    if (!m.is_object() || m.size() != 1) return "mask is not {\"box\": [...]} or {\"ellipse\": [...]}";
+    if (!m.is_object() || m.size() != 1)
+        return "mask is not {\"box\": [...]} or {\"ellipse\": [...]}";
     const std::string shape = m.begin().key();
     const json& v = m.begin().value();
     if (shape != "box" && shape != "ellipse") return "unknown mask shape " + shape;

@@ -26,8 +26,9 @@ void puff(Frame& f) {
     const int alpha = int(255 * (1 - t * 0.7));
     for (int k = 0; k < 5; ++k) {
         const double a = k * 2 * kPi / 5 + 0.4, d = R * (0.2 + 0.5 * t);
-        p.ball(cx_of(f) + std::cos(a) * d, cy_of(f) + std::sin(a) * d, R * (0.35 + 0.2 * t) * (1 - t * 0.4),
-               R * (0.35 + 0.2 * t) * (1 - t * 0.4), with_alpha(c, alpha));
+        p.ball(cx_of(f) + std::cos(a) * d, cy_of(f) + std::sin(a) * d,
+               R * (0.35 + 0.2 * t) * (1 - t * 0.4), R * (0.35 + 0.2 * t) * (1 - t * 0.4),
+               with_alpha(c, alpha));
     }
 }
 
@@ -35,9 +36,11 @@ void puff(Frame& f) {
 void explosion(Frame& f) {
     Painter p(f.img);
     const double t = progress(f), R = f.img.width / 2.0 - 2;
-    const Pixel outer = f.look.color(0, rgba(255, 120, 30)), inner = f.look.color(1, rgba(255, 240, 140));
+    const Pixel outer = f.look.color(0, rgba(255, 120, 30)),
+                inner = f.look.color(1, rgba(255, 240, 140));
     if (t > 0.7) {
-        p.ball(cx_of(f), cy_of(f), R * 0.9, R * 0.9, with_alpha(rgba(90, 80, 80), int(255 * (1.2 - t))));
+        p.ball(cx_of(f), cy_of(f), R * 0.9, R * 0.9,
+               with_alpha(rgba(90, 80, 80), int(255 * (1.2 - t))));
         return;
     }
     p.ellipse(cx_of(f), cy_of(f), R * (0.4 + t), R * (0.4 + t), outer);
@@ -52,11 +55,14 @@ void explosion(Frame& f) {
 // A hit spark: a star of rays that opens and closes.
 void spark(Frame& f) {
     Painter p(f.img);
-    const Pixel c = f.look.color(0, rgba(255, 250, 190)), edge = f.look.color(1, rgba(255, 190, 60));
-    const double t = progress(f), R = (f.img.width / 2.0 - 2) * std::sin((0.2 + t * 0.8) * kPi / 1.2);
+    const Pixel c = f.look.color(0, rgba(255, 250, 190)),
+                edge = f.look.color(1, rgba(255, 190, 60));
+    const double t = progress(f),
+                 R = (f.img.width / 2.0 - 2) * std::sin((0.2 + t * 0.8) * kPi / 1.2);
     for (int k = 0; k < 8; ++k) {
         const double a = k * kPi / 4, r = k % 2 ? R * 0.55 : R;
-        p.thick_line(cx_of(f), cy_of(f), cx_of(f) + std::cos(a) * r, cy_of(f) + std::sin(a) * r, 0.8, edge);
+        p.thick_line(cx_of(f), cy_of(f), cx_of(f) + std::cos(a) * r, cy_of(f) + std::sin(a) * r,
+                     0.8, edge);
     }
     p.ellipse(cx_of(f), cy_of(f), R * 0.35 + 1, R * 0.35 + 1, c);
 }
@@ -64,9 +70,12 @@ void spark(Frame& f) {
 // A flame: a teardrop whose tip sways.
 void flame(Frame& f) {
     Painter p(f.img);
-    const Pixel outer = f.look.color(0, rgba(255, 110, 30)), inner = f.look.color(1, rgba(255, 230, 110));
+    const Pixel outer = f.look.color(0, rgba(255, 110, 30)),
+                inner = f.look.color(1, rgba(255, 230, 110));
     const double w = f.img.width, h = f.img.height, sway = std::sin(f.index * 2.3) * w * 0.12;
-    p.polygon({{w * 0.15, h * 0.7}, {w * 0.5 + sway, h * 0.05}, {w * 0.85, h * 0.7}, {w * 0.5, h * 0.98}}, outer);
+    p.polygon(
+        {{w * 0.15, h * 0.7}, {w * 0.5 + sway, h * 0.05}, {w * 0.85, h * 0.7}, {w * 0.5, h * 0.98}},
+        outer);
     p.ellipse(w / 2, h * 0.7, w * 0.36, h * 0.26, outer);
     p.polygon({{w * 0.32, h * 0.72}, {w * 0.5 + sway * 0.6, h * 0.3}, {w * 0.68, h * 0.72}}, inner);
     p.ellipse(w / 2, h * 0.74, w * 0.2, h * 0.16, inner);
@@ -86,7 +95,11 @@ void leaf(Frame& f) {
 void shard(Frame& f) {
     Painter p(f.img);
     const Pixel c = f.look.color(0, rgba(170, 110, 60));
-    p.polygon({{2, 4}, {f.img.width - 2.0, 2}, {f.img.width - 4.0, f.img.height - 3.0}, {5, f.img.height - 2.0}}, c);
+    p.polygon({{2, 4},
+               {f.img.width - 2.0, 2},
+               {f.img.width - 4.0, f.img.height - 3.0},
+               {5, f.img.height - 2.0}},
+              c);
     p.line(3, f.img.height / 2.0, f.img.width - 3.0, f.img.height / 2.0 - 1, shade(c, 0.7));
     p.outline();
 }
@@ -107,7 +120,11 @@ void wind_shot(Frame& f) {
 void fire_shot(Frame& f) {
     Painter p(f.img);
     const double cy = cy_of(f), w = f.img.width, h = f.img.height, flick = (f.index % 2) * 1.5;
-    p.polygon({{2, cy - 2 + flick}, {w * 0.6, cy - h * 0.4}, {w * 0.6, cy + h * 0.4}, {2, cy + 2 - flick}}, rgba(255, 110, 30, 200));
+    p.polygon({{2, cy - 2 + flick},
+               {w * 0.6, cy - h * 0.4},
+               {w * 0.6, cy + h * 0.4},
+               {2, cy + 2 - flick}},
+              rgba(255, 110, 30, 200));
     p.ellipse(w * 0.66, cy, h * 0.42, h * 0.42, rgba(255, 130, 30));
     p.ellipse(w * 0.7, cy, h * 0.26, h * 0.26, rgba(255, 240, 140));
 }
@@ -119,7 +136,8 @@ void bolt_shot(Frame& f) {
     Lcg rng(std::uint32_t(f.number + f.index * 17));
     double x = 2, y = cy;
     while (x < w - 3) {
-        const double nx = std::min(x + 4 + rng.below(3), w - 2.0), ny = cy + (rng.below(2) ? 1 : -1) * (h * 0.3);
+        const double nx = std::min(x + 4 + rng.below(3), w - 2.0),
+                     ny = cy + (rng.below(2) ? 1 : -1) * (h * 0.3);
         p.thick_line(x, y, nx, ny, 1.3, rgba(255, 240, 90));
         p.line(x, y, nx, ny, rgba(255, 255, 235));
         x = nx, y = ny;
@@ -133,7 +151,8 @@ void bomb(Frame& f) {
     const double cx = cx_of(f), cy = cy_of(f) + 2, r = f.img.width / 2.0 - 4;
     p.ball(cx, cy, r, r, f.look.color(0, rgba(60, 60, 76)));
     p.line(cx + r * 0.5, cy - r * 0.8, cx + r * 0.9, cy - r * 1.2, rgba(200, 170, 120));
-    p.ellipse(cx + r * 0.95, cy - r * 1.25, 2, 2, f.index % 2 ? rgba(255, 240, 120) : rgba(255, 120, 30));
+    p.ellipse(cx + r * 0.95, cy - r * 1.25, 2, 2,
+              f.index % 2 ? rgba(255, 240, 120) : rgba(255, 120, 30));
     p.outline();
 }
 
@@ -147,7 +166,8 @@ void aura(Frame& f) {
     const int n = f.look.integer("points", 8);
     for (int k = 0; k < n; ++k) {
         const double a = k * 2 * kPi / n + f.index * kPi / (n * 2.0);
-        p.ellipse(cx + std::cos(a) * (R - 1), cy + std::sin(a) * (R - 1), 2, 2, rgba(255, 255, 240));
+        p.ellipse(cx + std::cos(a) * (R - 1), cy + std::sin(a) * (R - 1), 2, 2,
+                  rgba(255, 255, 240));
     }
     if (f.look.integer("cross", 0)) {
         p.rect(int(cx) - 2, int(cy) - 7, 4, 14, with_alpha(c, 220));
@@ -171,9 +191,11 @@ void dig(Frame& f) {
 void bubble(Frame& f) {
     Painter p(f.img);
     const Pixel c = f.look.color(0, rgba(120, 200, 255));
-    const double t = progress(f), cx = cx_of(f), cy = cy_of(f), R = (f.img.width / 2.0 - 3) * (0.4 + 0.6 * t);
+    const double t = progress(f), cx = cx_of(f), cy = cy_of(f),
+                 R = (f.img.width / 2.0 - 3) * (0.4 + 0.6 * t);
     if (f.index == f.count - 1) {
-        for (int k = 0; k < 8; ++k) p.ellipse(cx + std::cos(k * kPi / 4) * R, cy + std::sin(k * kPi / 4) * R, 1.5, 1.5, c);
+        for (int k = 0; k < 8; ++k)
+            p.ellipse(cx + std::cos(k * kPi / 4) * R, cy + std::sin(k * kPi / 4) * R, 1.5, 1.5, c);
         return;
     }
     p.ellipse(cx, cy, R, R, with_alpha(c, 70));
@@ -184,7 +206,8 @@ void bubble(Frame& f) {
 // The nova: a blast that gathers to a point, then bursts outward.
 void nova(Frame& f) {
     Painter p(f.img);
-    const Pixel c = f.look.color(0, rgba(255, 120, 220)), core = f.look.color(1, rgba(255, 250, 255));
+    const Pixel c = f.look.color(0, rgba(255, 120, 220)),
+                core = f.look.color(1, rgba(255, 250, 255));
     const double t = progress(f), cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 2;
     if (t < 0.5) {
         const double g = t * 2;

@@ -49,8 +49,8 @@ void filled(Frame& f) {
     p.ellipse(cx - 1, cy - 1, r - 3, r * 0.85 - 3, base);
     Lcg rng(std::uint32_t(f.number) * 7 + 1);
     for (int k = 0; k < 14; ++k)
-        p.dot(int(cx - r + 4 + rng.below(int(2 * r) - 8)), int(cy - r * 0.6 + rng.below(int(r * 1.2))),
-              shade(base, k % 2 ? 1.3 : 0.65));
+        p.dot(int(cx - r + 4 + rng.below(int(2 * r) - 8)),
+              int(cy - r * 0.6 + rng.below(int(r * 1.2))), shade(base, k % 2 ? 1.3 : 0.65));
     if (f.look.integer("glow", 0)) p.ring(cx, cy, r, r * 0.85, 1.5, rgba(170, 230, 255, 200));
 }
 
@@ -64,7 +64,8 @@ void filling(Frame& f) {
     p.ellipse(cx, cy + 1, (r - 3) * (1 - t), (r * 0.85 - 3) * (1 - t), rgba(10, 6, 8));
     for (int k = 0; k < 6; ++k) {
         const double a = k * kPi / 3 + t * 2;
-        p.ellipse(cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.5 - 6 * (1 - t), 2.5, 2, shade(earth, 1.25));
+        p.ellipse(cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.5 - 6 * (1 - t), 2.5, 2,
+                  shade(earth, 1.25));
     }
 }
 
@@ -110,7 +111,8 @@ void portal(Frame& f) {
     if (open) {
         for (int k = 0; k < 3; ++k) {
             const double a = k * 2 * kPi / 3 + f.index * 0.7;
-            p.thick_line(cx, 40, cx + std::cos(a) * 15, 40 + std::sin(a) * 4.5, 1.2, shade(swirl, 1.3));
+            p.thick_line(cx, 40, cx + std::cos(a) * 15, 40 + std::sin(a) * 4.5, 1.2,
+                         shade(swirl, 1.3));
         }
         p.ellipse(cx, 24, 9, 12, with_alpha(swirl, 110));
     }

@@ -14,14 +14,17 @@ using engine::rgba;
 
 using engine::kPi;
 
-Pixel frame_color(const Frame& f, Pixel fallback) { return f.look.color(std::size_t(f.index), fallback); }
+Pixel frame_color(const Frame& f, Pixel fallback) {
+    return f.look.color(std::size_t(f.index), fallback);
+}
 double cx_of(const Frame& f) { return f.img.width / 2.0; }
 double cy_of(const Frame& f) { return f.img.height / 2.0; }
 
 // A bar's frame: dark trough with a bright rim; the fill sits at (54, 6) inside it.
 void bar_frame(Frame& f) {
     Painter p(f.img);
-    const Pixel rim = f.look.color(0, rgba(230, 220, 200)), tag = f.look.color(1, rgba(200, 60, 70));
+    const Pixel rim = f.look.color(0, rgba(230, 220, 200)),
+                tag = f.look.color(1, rgba(200, 60, 70));
     const int w = f.img.width, h = f.img.height;
     p.rect(50, 3, w - 52, h - 6, rgba(20, 16, 28, 230));
     p.frame(50, 3, w - 52, h - 6, rim);
@@ -55,7 +58,8 @@ void orb(Frame& f) {
     Painter p(f.img);
     const Pixel c = frame_color(f, rgba(70, 120, 240));
     p.ball(cx_of(f), cy_of(f), f.img.width / 2.0 - 2, f.img.height / 2.0 - 2, c);
-    p.ellipse(cx_of(f) - f.img.width * 0.14, cy_of(f) - f.img.height * 0.16, 2, 2, rgba(255, 255, 255));
+    p.ellipse(cx_of(f) - f.img.width * 0.14, cy_of(f) - f.img.height * 0.16, 2, 2,
+              rgba(255, 255, 255));
     p.outline();
 }
 
@@ -64,7 +68,12 @@ void gem(Frame& f) {
     Painter p(f.img);
     const Pixel c = frame_color(f, rgba(60, 220, 120));
     const double w = f.img.width, h = f.img.height;
-    p.polygon({{w * 0.2, h * 0.35}, {w * 0.35, h * 0.12}, {w * 0.65, h * 0.12}, {w * 0.8, h * 0.35}, {w * 0.5, h * 0.9}}, c);
+    p.polygon({{w * 0.2, h * 0.35},
+               {w * 0.35, h * 0.12},
+               {w * 0.65, h * 0.12},
+               {w * 0.8, h * 0.35},
+               {w * 0.5, h * 0.9}},
+              c);
     p.polygon({{w * 0.2, h * 0.35}, {w * 0.8, h * 0.35}, {w * 0.5, h * 0.9}}, shade(c, 0.78));
     p.polygon({{w * 0.35, h * 0.35}, {w * 0.5, h * 0.12}, {w * 0.65, h * 0.35}}, shade(c, 1.35));
     p.outline();
@@ -96,7 +105,13 @@ void hourglass(Frame& f) {
     Painter p(f.img);
     const Pixel glass = rgba(220, 240, 255), sand = frame_color(f, rgba(240, 200, 90));
     const double w = f.img.width, h = f.img.height;
-    p.polygon({{w * 0.2, h * 0.15}, {w * 0.8, h * 0.15}, {w * 0.52, h * 0.5}, {w * 0.8, h * 0.85}, {w * 0.2, h * 0.85}, {w * 0.48, h * 0.5}}, glass);
+    p.polygon({{w * 0.2, h * 0.15},
+               {w * 0.8, h * 0.15},
+               {w * 0.52, h * 0.5},
+               {w * 0.8, h * 0.85},
+               {w * 0.2, h * 0.85},
+               {w * 0.48, h * 0.5}},
+              glass);
     p.polygon({{w * 0.3, h * 0.85}, {w * 0.7, h * 0.85}, {w * 0.5, h * 0.6}}, sand);
     p.rect(int(w * 0.12), int(h * 0.08), int(w * 0.76), 2, rgba(140, 90, 50));
     p.rect(int(w * 0.12), int(h * 0.88), int(w * 0.76), 2, rgba(140, 90, 50));
@@ -109,8 +124,10 @@ void patch(Frame& f) {
     const Pixel c = frame_color(f, rgba(200, 90, 160));
     const int w = f.img.width, h = f.img.height;
     p.block(3, 3, w - 6, h - 6, c);
-    for (int x = 5; x < w - 5; x += 3) p.dot(x, 5, rgba(255, 255, 255)), p.dot(x, h - 6, rgba(255, 255, 255));
-    for (int y = 5; y < h - 5; y += 3) p.dot(5, y, rgba(255, 255, 255)), p.dot(w - 6, y, rgba(255, 255, 255));
+    for (int x = 5; x < w - 5; x += 3)
+        p.dot(x, 5, rgba(255, 255, 255)), p.dot(x, h - 6, rgba(255, 255, 255));
+    for (int y = 5; y < h - 5; y += 3)
+        p.dot(5, y, rgba(255, 255, 255)), p.dot(w - 6, y, rgba(255, 255, 255));
     p.outline();
 }
 
@@ -137,16 +154,57 @@ void orb_icon(Frame& f) {
     p.ball(cx, cy, R, R, tint[k]);
     const Pixel mark = rgba(255, 255, 255);
     switch (k) {
-        case 0: p.ring(cx, cy, R * 0.5, R * 0.5, 1.5, mark); break;
-        case 1: p.polygon({{cx - 4, cy + 5}, {cx, cy - 7}, {cx + 4, cy + 5}}, rgba(255, 240, 150)); break;
-        case 2: for (int i = 0; i < 4; ++i) p.thick_line(cx, cy, cx + std::cos(i * kPi / 2 + 0.78) * R * 0.6, cy + std::sin(i * kPi / 2 + 0.78) * R * 0.6, 1, mark); break;
-        case 3: p.ring(cx, cy, R * 0.45, R * 0.45, 1.2, mark), p.dot(int(cx) - 2, int(cy) - 2, mark); break;
-        case 4: p.thick_line(cx + 3, cy - 7, cx - 2, cy, 1, mark), p.thick_line(cx - 2, cy, cx + 2, cy, 1, mark), p.thick_line(cx + 2, cy, cx - 3, cy + 7, 1, mark); break;
-        case 5: p.rect(int(cx) - 1, int(cy) - 7, 2, 9, mark), p.rect(int(cx) - 4, int(cy) + 2, 8, 4, mark); break;
-        case 6: p.ellipse(cx, cy + 2, R * 0.5, R * 0.3, rgba(230, 200, 150)); break;
-        case 7: p.rect(int(cx) - 2, int(cy) - 6, 4, 12, mark), p.rect(int(cx) - 6, int(cy) - 2, 12, 4, mark); break;
-        case 8: p.polygon({{cx, cy - 7}, {cx + 2, cy - 2}, {cx + 7, cy - 2}, {cx + 3, cy + 2}, {cx + 5, cy + 7}, {cx, cy + 4}, {cx - 5, cy + 7}, {cx - 3, cy + 2}, {cx - 7, cy - 2}, {cx - 2, cy - 2}}, mark); break;
-        default: p.polygon({{cx - 6, cy - 6}, {cx + 6, cy - 6}, {cx + 5, cy + 2}, {cx, cy + 7}, {cx - 5, cy + 2}}, mark); break;
+        case 0:
+            p.ring(cx, cy, R * 0.5, R * 0.5, 1.5, mark);
+            break;
+        case 1:
+            p.polygon({{cx - 4, cy + 5}, {cx, cy - 7}, {cx + 4, cy + 5}}, rgba(255, 240, 150));
+            break;
+        case 2:
+            for (int i = 0; i < 4; ++i)
+                p.thick_line(cx, cy, cx + std::cos(i * kPi / 2 + 0.78) * R * 0.6,
+                             cy + std::sin(i * kPi / 2 + 0.78) * R * 0.6, 1, mark);
+            break;
+        case 3:
+            p.ring(cx, cy, R * 0.45, R * 0.45, 1.2, mark), p.dot(int(cx) - 2, int(cy) - 2, mark);
+            break;
+        case 4:
+            p.thick_line(cx + 3, cy - 7, cx - 2, cy, 1, mark),
+                p.thick_line(cx - 2, cy, cx + 2, cy, 1, mark),
+                p.thick_line(cx + 2, cy, cx - 3, cy + 7, 1, mark);
+            break;
+        case 5:
+            p.rect(int(cx) - 1, int(cy) - 7, 2, 9, mark),
+                p.rect(int(cx) - 4, int(cy) + 2, 8, 4, mark);
+            break;
+        case 6:
+            p.ellipse(cx, cy + 2, R * 0.5, R * 0.3, rgba(230, 200, 150));
+            break;
+        case 7:
+            p.rect(int(cx) - 2, int(cy) - 6, 4, 12, mark),
+                p.rect(int(cx) - 6, int(cy) - 2, 12, 4, mark);
+            break;
+        case 8:
+            p.polygon({{cx, cy - 7},
+                       {cx + 2, cy - 2},
+                       {cx + 7, cy - 2},
+                       {cx + 3, cy + 2},
+                       {cx + 5, cy + 7},
+                       {cx, cy + 4},
+                       {cx - 5, cy + 7},
+                       {cx - 3, cy + 2},
+                       {cx - 7, cy - 2},
+                       {cx - 2, cy - 2}},
+                      mark);
+            break;
+        default:
+            p.polygon({{cx - 6, cy - 6},
+                       {cx + 6, cy - 6},
+                       {cx + 5, cy + 2},
+                       {cx, cy + 7},
+                       {cx - 5, cy + 2}},
+                      mark);
+            break;
     }
     p.outline();
 }
@@ -156,13 +214,20 @@ void orb_icon(Frame& f) {
 void suit_icon(Frame& f) {
     Painter p(f.img);
     const std::size_t k = std::size_t(f.index) * 3;
-    const Pixel hat = f.look.color(k, rgba(90, 58, 142)), dress = f.look.color(k + 1, rgba(123, 79, 184)),
+    const Pixel hat = f.look.color(k, rgba(90, 58, 142)),
+                dress = f.look.color(k + 1, rgba(123, 79, 184)),
                 trim = f.look.color(k + 2, rgba(240, 192, 64));
     const double w = f.img.width, h = f.img.height;
-    p.slab({{w * 0.3, h * 0.45}, {w * 0.7, h * 0.45}, {w * 0.85, h * 0.92}, {w * 0.15, h * 0.92}}, dress);
+    p.slab({{w * 0.3, h * 0.45}, {w * 0.7, h * 0.45}, {w * 0.85, h * 0.92}, {w * 0.15, h * 0.92}},
+           dress);
     p.rect(int(w * 0.17), int(h * 0.85), int(w * 0.66), 2, trim);
     p.ball(w * 0.5, h * 0.42, w * 0.42, h * 0.08, hat);
-    p.slab({{w * 0.22, h * 0.4}, {w * 0.78, h * 0.4}, {w * 0.6, h * 0.15}, {w * 0.7, h * 0.04}, {w * 0.45, h * 0.14}}, hat);
+    p.slab({{w * 0.22, h * 0.4},
+            {w * 0.78, h * 0.4},
+            {w * 0.6, h * 0.15},
+            {w * 0.7, h * 0.04},
+            {w * 0.45, h * 0.14}},
+           hat);
     p.rect(int(w * 0.25), int(h * 0.33), int(w * 0.5), 2, trim);
     p.outline();
 }

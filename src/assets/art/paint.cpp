@@ -18,7 +18,9 @@ int clamp255(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
 }  // namespace
 
 Pixel shade(Pixel p, double f) {
-    auto ch = [f](int c) { return f <= 1.0 ? clamp255(c * f) : clamp255(c + (255 - c) * (f - 1.0)); };
+    auto ch = [f](int c) {
+        return f <= 1.0 ? clamp255(c * f) : clamp255(c + (255 - c) * (f - 1.0));
+    };
     return rgba(ch(pixel_r(p)), ch(pixel_g(p)), ch(pixel_b(p)), pixel_a(p));
 }
 
@@ -143,7 +145,10 @@ void Painter::slab(const Points& pts, Pixel base) {
         for (int x = 0; x < layer.width; ++x) {
             if (!layer.at(x, y)) continue;
             const double t = (x + left + 0.5 - x0) / w;
-            img_.set(x + left, y + top, t < 0.25 ? shade(base, 1.25) : t > 0.7 ? shade(base, 0.75) : base);
+            img_.set(x + left, y + top,
+                     t < 0.25  ? shade(base, 1.25)
+                     : t > 0.7 ? shade(base, 0.75)
+                               : base);
         }
 }
 

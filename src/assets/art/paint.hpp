@@ -21,19 +21,19 @@ Pixel with_alpha(Pixel p, int alpha);
 // Deterministic noise: the same seed always gives the same numbers, on every platform.
 std::uint32_t hash32(std::uint32_t x);
 class Lcg {
-public:
+  public:
     explicit Lcg(std::uint32_t seed) : state_(hash32(seed) | 1u) {}
     std::uint32_t next();
     int below(int n) { return n <= 0 ? 0 : int(next() % std::uint32_t(n)); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 using Points = std::vector<std::pair<double, double>>;
 
 class Painter {
-public:
+  public:
     explicit Painter(Image& img) : img_(img) {}
     Image& image() { return img_; }
 
@@ -54,7 +54,7 @@ public:
     // Dark edge around every opaque area (drawn on the transparent pixels that touch it).
     void outline(double darkness = 0.35);
 
-private:
+  private:
     Image& img_;
 };
 

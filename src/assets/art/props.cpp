@@ -16,7 +16,8 @@ using engine::kPi;
 // Frame 0 closed, frame 1 open with its gold showing.
 void chest(Frame& f) {
     Painter p(f.img);
-    const Pixel wood = f.look.color(0, rgba(164, 100, 44)), band = f.look.color(1, rgba(232, 196, 72));
+    const Pixel wood = f.look.color(0, rgba(164, 100, 44)),
+                band = f.look.color(1, rgba(232, 196, 72));
     const bool open = f.index % 2 == 1;
     p.ellipse(24, 44, 18, 3, rgba(0, 0, 0, 70));
     p.block(7, 24, 34, 19, wood);
@@ -38,7 +39,8 @@ void chest(Frame& f) {
 void floor_switch(Frame& f) {
     Painter p(f.img);
     const bool on = f.index % 2 == 1;
-    const Pixel off_c = f.look.color(0, rgba(150, 60, 50)), on_c = f.look.color(1, rgba(90, 240, 120));
+    const Pixel off_c = f.look.color(0, rgba(150, 60, 50)),
+                on_c = f.look.color(1, rgba(90, 240, 120));
     p.block(8, 16, 32, 24, rgba(110, 106, 112));
     p.ellipse(24, on ? 29 : 27, 11, 8, shade(on ? on_c : off_c, 0.7));
     p.ball(24, on ? 29 : 26, 9, 6.5, on ? on_c : off_c);
@@ -50,11 +52,13 @@ void floor_switch(Frame& f) {
 void wind_switch(Frame& f) {
     Painter p(f.img);
     const bool on = f.index % 2 == 1;
-    const Pixel c = on ? f.look.color(1, rgba(120, 230, 255)) : f.look.color(0, rgba(150, 170, 190));
+    const Pixel c =
+        on ? f.look.color(1, rgba(120, 230, 255)) : f.look.color(0, rgba(150, 170, 190));
     p.rect(23, 22, 3, 22, rgba(120, 86, 50));
     for (int k = 0; k < 4; ++k) {
         const double a = k * kPi / 2 + (on ? kPi / 4 : 0);
-        p.polygon({{24, 18}, {24 + std::cos(a) * 13, 18 + std::sin(a) * 13},
+        p.polygon({{24, 18},
+                   {24 + std::cos(a) * 13, 18 + std::sin(a) * 13},
                    {24 + std::cos(a + 0.6) * 8, 18 + std::sin(a + 0.6) * 8}},
                   k % 2 ? c : shade(c, 0.75));
     }
@@ -76,7 +80,8 @@ void sign(Frame& f) {
 // A door in a wall; the frames open it (or close it when "closing" is set).
 void door(Frame& f) {
     Painter p(f.img);
-    const Pixel wood = f.look.color(0, rgba(130, 78, 40)), frame_c = f.look.color(1, rgba(110, 104, 116));
+    const Pixel wood = f.look.color(0, rgba(130, 78, 40)),
+                frame_c = f.look.color(1, rgba(110, 104, 116));
     const double t = f.count > 1 ? double(f.index) / (f.count - 1) : 0.0;
     const double open = f.look.integer("closing", 0) ? 1 - t : t;
     p.block(2, 2, 44, 46, frame_c);
@@ -107,14 +112,16 @@ void save_point(Frame& f) {
 // A fountain: a basin with a jet whose drops move with the frames.
 void fountain(Frame& f) {
     Painter p(f.img);
-    const Pixel stone = f.look.color(0, rgba(170, 168, 180)), water = f.look.color(1, rgba(90, 170, 240));
+    const Pixel stone = f.look.color(0, rgba(170, 168, 180)),
+                water = f.look.color(1, rgba(90, 170, 240));
     p.ball(24, 38, 21, 8, stone);
     p.ellipse(24, 36, 17, 5, water);
     p.rect(22, 16, 4, 20, shade(stone, 0.9));
     p.ellipse(24, 16, 8, 3, stone);
     for (int k = 0; k < 4; ++k) {
         const double ph = std::fmod(k * 0.25 + double(f.index) / std::max(f.count, 1), 1.0);
-        const double x = 24 + (k % 2 ? 1 : -1) * ph * 12, y = 12 - std::sin(ph * kPi) * 10 + ph * 22;
+        const double x = 24 + (k % 2 ? 1 : -1) * ph * 12,
+                     y = 12 - std::sin(ph * kPi) * 10 + ph * 22;
         p.ellipse(x, y, 1.5, 2, shade(water, 1.3));
     }
     p.ellipse(24, 10, 2, 5, shade(water, 1.3));
@@ -125,7 +132,8 @@ void fountain(Frame& f) {
 void stairs(Frame& f) {
     Painter p(f.img);
     const Pixel stone = f.look.color(0, rgba(150, 140, 130));
-    for (int s = 0; s < 5; ++s) p.block(4 + s * 2, 6 + s * 8, 40 - s * 4, 8, shade(stone, 1.1 - s * 0.15));
+    for (int s = 0; s < 5; ++s)
+        p.block(4 + s * 2, 6 + s * 8, 40 - s * 4, 8, shade(stone, 1.1 - s * 0.15));
     p.outline();
 }
 
@@ -152,7 +160,8 @@ void statue(Frame& f) {
     p.block(8, 48, 32, 14, shade(stone, 0.85));
     p.slab({{16, 26}, {32, 26}, {36, 48}, {12, 48}}, stone);
     p.ball(24, 18, 8, 8, stone);
-    if (f.look.str("head") == "horns") p.slab({{14, 8}, {18, 14}, {16, 4}}, stone), p.slab({{34, 8}, {30, 14}, {32, 4}}, stone);
+    if (f.look.str("head") == "horns")
+        p.slab({{14, 8}, {18, 14}, {16, 4}}, stone), p.slab({{34, 8}, {30, 14}, {32, 4}}, stone);
     if (f.look.str("head") == "hat") p.slab({{13, 13}, {35, 13}, {24, -2}}, stone);
     const Pixel eye = awake ? rgba(255, 90, 60) : shade(stone, 0.6);
     p.rect(20, 18, 2, 2, eye), p.rect(26, 18, 2, 2, eye);
@@ -187,10 +196,12 @@ void flowers(Frame& f) {
     const Pixel petal = f.look.color(0, rgba(250, 220, 60));
     Lcg rng(std::uint32_t(f.number) * 3 + 11);
     for (int k = 0; k < 3; ++k) {
-        const double x = 10 + k * 13 + rng.below(4), y = 22 + rng.below(12), sway = (f.index % 2) ? 1.5 : -1.5;
+        const double x = 10 + k * 13 + rng.below(4), y = 22 + rng.below(12),
+                     sway = (f.index % 2) ? 1.5 : -1.5;
         p.line(x, y + 3, x + sway * 0.5, y + 12, rgba(60, 140, 50));
         for (int q = 0; q < 4; ++q)
-            p.ellipse(x + sway + std::cos(q * kPi / 2) * 2.5, y + std::sin(q * kPi / 2) * 2.5, 2, 2, petal);
+            p.ellipse(x + sway + std::cos(q * kPi / 2) * 2.5, y + std::sin(q * kPi / 2) * 2.5, 2, 2,
+                      petal);
         p.dot(int(x + sway), int(y), rgba(200, 110, 30));
     }
 }
@@ -211,7 +222,14 @@ void glint(Frame& f) {
     const double t = f.count > 1 ? double(f.index) / (f.count - 1) : 0.5;
     const double r = 2 + std::sin(t * kPi) * (f.img.width / 2.0 - 3);
     const double cx = f.img.width / 2.0, cy = f.img.height / 2.0;
-    p.polygon({{cx - r, cy}, {cx - 1, cy - 1}, {cx, cy - r}, {cx + 1, cy - 1}, {cx + r, cy}, {cx + 1, cy + 1}, {cx, cy + r}, {cx - 1, cy + 1}},
+    p.polygon({{cx - r, cy},
+               {cx - 1, cy - 1},
+               {cx, cy - r},
+               {cx + 1, cy - 1},
+               {cx + r, cy},
+               {cx + 1, cy + 1},
+               {cx, cy + r},
+               {cx - 1, cy + 1}},
               with_alpha(c, int(120 + 135 * std::sin(t * kPi))));
     p.ellipse(cx, cy, 1.5, 1.5, rgba(255, 255, 255));
 }
@@ -245,8 +263,10 @@ void worm(Frame& f) {
     const Pixel body = f.look.color(0, rgba(200, 110, 150));
     p.ellipse(24, 36, 14, 6, rgba(40, 28, 24));
     const double sway = std::sin(f.index * kPi / 2) * 3;
-    for (int k = 0; k < 4; ++k) p.ball(24 + sway * k / 3.0, 32 - k * 6, 7 - k * 0.5, 5, shade(body, 1 - k * 0.05));
-    p.rect(int(21 + sway), 12, 2, 2, rgba(20, 20, 20)), p.rect(int(26 + sway), 12, 2, 2, rgba(20, 20, 20));
+    for (int k = 0; k < 4; ++k)
+        p.ball(24 + sway * k / 3.0, 32 - k * 6, 7 - k * 0.5, 5, shade(body, 1 - k * 0.05));
+    p.rect(int(21 + sway), 12, 2, 2, rgba(20, 20, 20)),
+        p.rect(int(26 + sway), 12, 2, 2, rgba(20, 20, 20));
     p.outline();
 }
 

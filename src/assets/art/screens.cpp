@@ -18,11 +18,13 @@ using engine::kPi;
 // A rounded, bordered plate: question frames, answer frames, the place banner.
 void plate(Frame& f) {
     Painter p(f.img);
-    const Pixel fill = f.look.color(0, rgba(40, 30, 70, 230)), edge = f.look.color(1, rgba(230, 210, 150));
+    const Pixel fill = f.look.color(0, rgba(40, 30, 70, 230)),
+                edge = f.look.color(1, rgba(230, 210, 150));
     const int w = f.img.width, h = f.img.height, r = std::min(8, std::min(w, h) / 3);
     p.rect(r, 0, w - 2 * r, h, fill);
     p.rect(0, r, w, h - 2 * r, fill);
-    for (const auto& [x, y] : {std::pair{r, r}, {w - r, r}, {r, h - r}, {w - r, h - r}}) p.ellipse(x, y, r, r, fill);
+    for (const auto& [x, y] : {std::pair{r, r}, {w - r, r}, {r, h - r}, {w - r, h - r}})
+        p.ellipse(x, y, r, r, fill);
     p.rect(r, 1, w - 2 * r, 2, edge), p.rect(r, h - 3, w - 2 * r, 2, edge);
     p.rect(1, r, 2, h - 2 * r, edge), p.rect(w - 3, r, 2, h - 2 * r, edge);
     if (f.look.integer("gem", 0)) p.ball(r + 14, h / 2.0, 8, 8, rgba(120, 200, 255));
@@ -31,31 +33,49 @@ void plate(Frame& f) {
 // The blinking cursor: a bright bracket pair around an answer; frame 1 is the dim blink.
 void cursor(Frame& f) {
     Painter p(f.img);
-    const Pixel c = f.index % 2 ? f.look.color(1, rgba(200, 170, 90)) : f.look.color(0, rgba(255, 240, 140));
+    const Pixel c =
+        f.index % 2 ? f.look.color(1, rgba(200, 170, 90)) : f.look.color(0, rgba(255, 240, 140));
     const int w = f.img.width, h = f.img.height;
     for (int i = 0; i < 3; ++i) {
-        p.polygon({{2.0 + i * 3, h / 2.0}, {10.0 + i * 3, h * 0.2}, {10.0 + i * 3, h * 0.8}}, with_alpha(c, 255 - i * 60));
-        p.polygon({{w - 2.0 - i * 3, h / 2.0}, {w - 10.0 - i * 3, h * 0.2}, {w - 10.0 - i * 3, h * 0.8}}, with_alpha(c, 255 - i * 60));
+        p.polygon({{2.0 + i * 3, h / 2.0}, {10.0 + i * 3, h * 0.2}, {10.0 + i * 3, h * 0.8}},
+                  with_alpha(c, 255 - i * 60));
+        p.polygon(
+            {{w - 2.0 - i * 3, h / 2.0}, {w - 10.0 - i * 3, h * 0.2}, {w - 10.0 - i * 3, h * 0.8}},
+            with_alpha(c, 255 - i * 60));
     }
 }
 
 // Block capitals for logo texts, 5 x 7 cells each; a letter not listed draws as a plain block.
 const char* glyph(char c) {
     switch (c) {
-        case 'A': return " ### #   ##   #######   ##   ##   #";
-        case 'B': return "#### #   ##   ##### #   ##   ##### ";
-        case 'E': return "######    #    #### #    #    #####";
-        case 'I': return "#####  #    #    #    #    #  #####";
-        case 'L': return "#    #    #    #    #    #    #####";
-        case 'M': return "#   ### ### # ## # ##   ##   ##   #";
-        case 'N': return "#   ###  ###  ## # ##  ###  ###   #";
-        case 'O': return " ### #   ##   ##   ##   ##   # ### ";
-        case 'P': return "#### #   ##   ##### #    #    #    ";
-        case 'R': return "#### #   ##   ##### # #  #  # #   #";
-        case 'S': return " #####    #     ###     #    ##### ";
-        case 'V': return "#   ##   ##   ##   # # #  # #   #  ";
-        case 'X': return "#   ##   # # #   #   # # #   ##   #";
-        default: return "###################################";
+        case 'A':
+            return " ### #   ##   #######   ##   ##   #";
+        case 'B':
+            return "#### #   ##   ##### #   ##   ##### ";
+        case 'E':
+            return "######    #    #### #    #    #####";
+        case 'I':
+            return "#####  #    #    #    #    #  #####";
+        case 'L':
+            return "#    #    #    #    #    #    #####";
+        case 'M':
+            return "#   ### ### # ## # ##   ##   ##   #";
+        case 'N':
+            return "#   ###  ###  ## # ##  ###  ###   #";
+        case 'O':
+            return " ### #   ##   ##   ##   ##   # ### ";
+        case 'P':
+            return "#### #   ##   ##### #    #    #    ";
+        case 'R':
+            return "#### #   ##   ##### # #  #  # #   #";
+        case 'S':
+            return " #####    #     ###     #    ##### ";
+        case 'V':
+            return "#   ##   ##   ##   # # #  # #   #  ";
+        case 'X':
+            return "#   ##   # # #   #   # # #   ##   #";
+        default:
+            return "###################################";
     }
 }
 
@@ -71,7 +91,8 @@ void block_text(Painter& p, const std::string& text, int x, int y, int cell, Pix
                 const Pixel row = pass ? shade(c, 1.3 - r * 0.09) : rgba(20, 10, 30, 200);
                 for (int q = 0; q < 5; ++q)
                     if (g[r * 5 + q] == '#')
-                        p.rect(lx + q * cell + (pass ? 0 : shadow), y + r * cell + (pass ? 0 : shadow), cell, cell, row);
+                        p.rect(lx + q * cell + (pass ? 0 : shadow),
+                               y + r * cell + (pass ? 0 : shadow), cell, cell, row);
             }
             lx += 6 * cell;
         }
@@ -84,7 +105,9 @@ void flame(Painter& p, double cx, double cy, double r, Pixel main) {
     for (int k = 0; k < 3; ++k) {
         const double s = r * (1.0 - k * 0.3), foot = cy + k * r * 0.12;
         p.ellipse(cx, foot, s, s, tones[k]);
-        p.polygon({{cx - s * 0.97, foot - s * 0.25}, {cx - s * 0.15, foot - s * 2.3}, {cx + s * 0.35, foot - s * 1.4},
+        p.polygon({{cx - s * 0.97, foot - s * 0.25},
+                   {cx - s * 0.15, foot - s * 2.3},
+                   {cx + s * 0.35, foot - s * 1.4},
                    {cx + s * 0.97, foot - s * 0.25}},
                   tones[k]);
     }
@@ -95,7 +118,8 @@ void flame(Painter& p, double cx, double cy, double r, Pixel main) {
 // logo; the name sits along the bottom edge, clear of both.
 void logo(Frame& f) {
     Painter p(f.img);
-    const Pixel main = f.look.color(0, rgba(255, 150, 50)), accent = f.look.color(1, rgba(120, 60, 180));
+    const Pixel main = f.look.color(0, rgba(255, 150, 50)),
+                accent = f.look.color(1, rgba(120, 60, 180));
     const int w = f.img.width, h = f.img.height;
     const double cx = w / 2.0;
     const std::string text = f.look.str("text", "LOGO");
@@ -124,8 +148,10 @@ void moon(Frame& f) {
     for (int y = 0; y < f.img.height; ++y)
         for (int x = 0; x < f.img.width; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
-            if (d <= 1) f.img.at(x, y) = mix(face, rim, d * d * d);
-            else if (d < 1 + 9 / r) f.img.at(x, y) = with_alpha(face, int(70 * (1 + 9 / r - d) * r / 9));
+            if (d <= 1)
+                f.img.at(x, y) = mix(face, rim, d * d * d);
+            else if (d < 1 + 9 / r)
+                f.img.at(x, y) = with_alpha(face, int(70 * (1 + 9 / r - d) * r / 9));
         }
     Painter p(f.img);
     Lcg rng(std::uint32_t(f.number));
@@ -141,7 +167,8 @@ void moon(Frame& f) {
 // The menu guide: a little owl; "talk" opens its beak on odd frames, otherwise it blinks.
 void guide(Frame& f) {
     Painter p(f.img);
-    const Pixel body = f.look.color(0, rgba(150, 110, 70)), belly = f.look.color(1, rgba(230, 210, 170));
+    const Pixel body = f.look.color(0, rgba(150, 110, 70)),
+                belly = f.look.color(1, rgba(230, 210, 170));
     const double cx = f.img.width / 2.0, cy = f.img.height / 2.0;
     const bool talk = f.look.str("mode") == "talk";
     const double bob = (f.index % 2) ? 1 : 0;
@@ -152,11 +179,14 @@ void guide(Frame& f) {
     const bool blink = !talk && f.index == f.count - 1;
     for (int s = -1; s <= 1; s += 2) {
         p.ellipse(cx + s * 7, cy - 4 + bob, 6, 6, rgba(255, 255, 255));
-        if (blink) p.rect(int(cx + s * 7) - 4, int(cy - 4 + bob), 8, 1, rgba(30, 20, 20));
-        else p.ellipse(cx + s * 7, cy - 4 + bob, 2.5, 3, rgba(30, 20, 20));
+        if (blink)
+            p.rect(int(cx + s * 7) - 4, int(cy - 4 + bob), 8, 1, rgba(30, 20, 20));
+        else
+            p.ellipse(cx + s * 7, cy - 4 + bob, 2.5, 3, rgba(30, 20, 20));
     }
     const bool open = talk && f.index % 2 == 1;
-    p.polygon({{cx - 3, cy + 2 + bob}, {cx + 3, cy + 2 + bob}, {cx, cy + (open ? 9 : 6) + bob}}, rgba(250, 180, 40));
+    p.polygon({{cx - 3, cy + 2 + bob}, {cx + 3, cy + 2 + bob}, {cx, cy + (open ? 9 : 6) + bob}},
+              rgba(250, 180, 40));
     if (open) p.rect(int(cx) - 1, int(cy + 4 + bob), 2, 2, rgba(120, 30, 30));
     p.outline();
 }

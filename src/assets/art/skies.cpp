@@ -55,7 +55,8 @@ std::vector<Puff> cloud_puffs(int number, int w, int h) {
         for (int k = 0; k < n; ++k) {
             const double rx = 22 + rng.below(30);
             puffs.push_back({cx + (k - n / 2.0) * rx * 0.9 + rng.below(11) - 5, cy - rng.below(12),
-                             rx, rx * (0.45 + unit(rng.next()) * 0.2), 0.7 + unit(rng.next()) * 0.5});
+                             rx, rx * (0.45 + unit(rng.next()) * 0.2),
+                             0.7 + unit(rng.next()) * 0.5});
         }
     }
     return puffs;
@@ -78,8 +79,10 @@ void add_puff(std::vector<double>& density, int w, int h, const Puff& p) {
 // Translucent clouds on a clear picture: lit pale tops, blue-grey undersides. The top and bottom
 // rows stay clear, so the picture also repeats downward without a visible edge.
 void cloud_band(Frame& f) {
-    const Pixel lit = f.look.color(0, rgba(214, 222, 246)), under = f.look.color(1, rgba(92, 108, 160));
-    const int w = f.img.width, h = f.img.height, most = std::clamp(f.look.integer("alpha", 150), 0, 255);
+    const Pixel lit = f.look.color(0, rgba(214, 222, 246)),
+                under = f.look.color(1, rgba(92, 108, 160));
+    const int w = f.img.width, h = f.img.height,
+              most = std::clamp(f.look.integer("alpha", 150), 0, 255);
     if (w <= 0 || h <= 0) return;
     std::vector<double> density(std::size_t(w) * h, 0.0);
     for (const Puff& p : cloud_puffs(f.number, w, h)) add_puff(density, w, h, p);
@@ -89,7 +92,8 @@ void cloud_band(Frame& f) {
             if (d <= 0.02) continue;
             const double above = density[std::size_t(y - 1) * w + x];
             const double a = 1 - std::exp(-d * 1.6);
-            const Pixel c = mix(lit, under, std::clamp((d - above) * -6 + 0.35 + d * 0.15, 0.0, 1.0));
+            const Pixel c =
+                mix(lit, under, std::clamp((d - above) * -6 + 0.35 + d * 0.15, 0.0, 1.0));
             f.img.at(x, y) = with_alpha(c, int(most * a));
         }
 }

@@ -18,9 +18,12 @@ struct Colors {
 };
 
 Colors colors_of(const Look& look) {
-    return {look.color(0, rgba(90, 58, 142)),  look.color(1, rgba(123, 79, 184)),
-            look.color(2, rgba(240, 192, 64)), look.color(3, rgba(107, 62, 30)),
-            look.color(4, rgba(243, 201, 160)), look.color(5, rgba(74, 46, 30)),
+    return {look.color(0, rgba(90, 58, 142)),
+            look.color(1, rgba(123, 79, 184)),
+            look.color(2, rgba(240, 192, 64)),
+            look.color(3, rgba(107, 62, 30)),
+            look.color(4, rgba(243, 201, 160)),
+            look.color(5, rgba(74, 46, 30)),
             rgba(40, 24, 40)};
 }
 
@@ -42,25 +45,41 @@ struct Stance {
 Stance walk_stance(int frame) {
     Stance s;
     switch (frame % 4) {
-        case 0: s.lfoot = 3, s.bob = 1, s.lhy = 8, s.rhy = 11; break;
-        case 2: s.rfoot = 3, s.bob = 1, s.lhy = 11, s.rhy = 8; break;
-        default: break;
+        case 0:
+            s.lfoot = 3, s.bob = 1, s.lhy = 8, s.rhy = 11;
+            break;
+        case 2:
+            s.rfoot = 3, s.bob = 1, s.lhy = 11, s.rhy = 8;
+            break;
+        default:
+            break;
     }
     return s;
 }
 
 Stance pose_stance(const std::string& pose, int frame) {
     Stance s = walk_stance(pose == "walk" || pose == "climb" ? frame : 1);
-    if (pose == "cast") s.rhx = 12, s.rhy = -6, s.wand = true, s.sparkle = frame == 0, s.face = "focus";
-    else if (pose == "climb") s.lhy = frame % 2 ? -8 : -3, s.rhy = frame % 2 ? -3 : -8, s.face = "none";
-    else if (pose == "fall") s.lhx = -13, s.lhy = -2 - frame * 4, s.rhx = 13, s.rhy = -6 + frame * 4, s.face = "shock", s.hat_lift = 4 + frame * 2;
-    else if (pose == "fanfare") s.lhx = -11, s.lhy = 4, s.rhx = 12, s.rhy = -17, s.face = "joy", s.prize = true;
-    else if (pose == "throw") s.rhx = 10 + frame * 2, s.rhy = frame ? 2 : -6, s.face = "focus";
-    else if (pose == "receive") s.lhx = -4, s.lhy = 7 - frame, s.rhx = 4, s.rhy = 7 - frame, s.face = "joy";
-    else if (pose == "neutral") s.face = "flat";
-    else if (pose == "surprised") s.face = "shock", s.lhy = 6, s.rhy = 6;
-    else if (pose == "cry") s.lhx = -4, s.lhy = -7, s.rhx = 4, s.rhy = -7, s.tears = true, s.face = "cry";
-    else if (pose == "sad") s.face = "sad";
+    if (pose == "cast")
+        s.rhx = 12, s.rhy = -6, s.wand = true, s.sparkle = frame == 0, s.face = "focus";
+    else if (pose == "climb")
+        s.lhy = frame % 2 ? -8 : -3, s.rhy = frame % 2 ? -3 : -8, s.face = "none";
+    else if (pose == "fall")
+        s.lhx = -13, s.lhy = -2 - frame * 4, s.rhx = 13, s.rhy = -6 + frame * 4, s.face = "shock",
+        s.hat_lift = 4 + frame * 2;
+    else if (pose == "fanfare")
+        s.lhx = -11, s.lhy = 4, s.rhx = 12, s.rhy = -17, s.face = "joy", s.prize = true;
+    else if (pose == "throw")
+        s.rhx = 10 + frame * 2, s.rhy = frame ? 2 : -6, s.face = "focus";
+    else if (pose == "receive")
+        s.lhx = -4, s.lhy = 7 - frame, s.rhx = 4, s.rhy = 7 - frame, s.face = "joy";
+    else if (pose == "neutral")
+        s.face = "flat";
+    else if (pose == "surprised")
+        s.face = "shock", s.lhy = 6, s.rhy = 6;
+    else if (pose == "cry")
+        s.lhx = -4, s.lhy = -7, s.rhx = 4, s.rhy = -7, s.tears = true, s.face = "cry";
+    else if (pose == "sad")
+        s.face = "sad";
     return s;
 }
 
@@ -73,7 +92,10 @@ void draw_boots(Painter& p, const Colors& c, Facing f, const Stance& s) {
 void draw_dress(Painter& p, const Colors& c, Facing f, int bob) {
     const double top = 33 - bob, bottom = 50 - bob;
     const double half_top = f == Facing::Side ? 5 : 6, half_bot = f == Facing::Side ? 9 : 11;
-    p.slab({{24 - half_top, top}, {24 + half_top, top}, {24 + half_bot, bottom}, {24 - half_bot, bottom}},
+    p.slab({{24 - half_top, top},
+            {24 + half_top, top},
+            {24 + half_bot, bottom},
+            {24 - half_bot, bottom}},
            c.dress);
     p.rect(int(24 - half_bot) + 1, int(bottom) - 2, int(half_bot * 2) - 1, 2, c.trim);
     p.rect(int(24 - half_top), int(top) + 5, int(half_top * 2), 1, shade(c.trim, 0.8));
@@ -98,7 +120,8 @@ void draw_arms(Painter& p, const Colors& c, Facing f, const Stance& s) {
     const double sy = 36 - s.bob;
     if (f == Facing::Side) {
         // Seen from the side only the near arm shows; a raised hand reaches forward instead.
-        const double hx = s.rhy < 0 ? 35 : 25 + (s.rhx - 9) * 0.8, hy = s.rhy < 0 ? sy - 1 : sy + s.rhy;
+        const double hx = s.rhy < 0 ? 35 : 25 + (s.rhx - 9) * 0.8,
+                     hy = s.rhy < 0 ? sy - 1 : sy + s.rhy;
         draw_arm(p, c, 24, sy, hx, hy);
         if (s.wand) draw_wand(p, hx, hy, s.sparkle);
         return;
@@ -108,7 +131,8 @@ void draw_arms(Painter& p, const Colors& c, Facing f, const Stance& s) {
     if (s.wand) draw_wand(p, 24 + s.rhx + 2, sy + s.rhy, s.sparkle);
 }
 
-void draw_eyes(Painter& p, const Colors& c, double cx, double cy, const std::string& face, bool side) {
+void draw_eyes(Painter& p, const Colors& c, double cx, double cy, const std::string& face,
+               bool side) {
     const Pixel white = rgba(255, 255, 255), blush = mix(c.skin, rgba(230, 90, 110), 0.45);
     const double xs[2] = {side ? cx + 3 : cx - 3, cx + 3};
     for (int i = side ? 1 : 0; i < 2; ++i) {
@@ -124,9 +148,12 @@ void draw_eyes(Painter& p, const Colors& c, double cx, double cy, const std::str
         p.dot(ex + (i ? 1 : -2), ey + 2, blush);
     }
     const int mx = side ? int(cx) + 4 : int(cx), my = int(cy) + 4;
-    if (face == "shock") p.rect(mx - 1, my, 2, 2, rgba(120, 40, 50));
-    else if (face == "joy" || face == "smile") p.rect(mx - (face == "joy" ? 1 : 0), my, face == "joy" ? 3 : 2, 1, rgba(150, 60, 60));
-    else p.dot(mx, my, rgba(150, 60, 60));
+    if (face == "shock")
+        p.rect(mx - 1, my, 2, 2, rgba(120, 40, 50));
+    else if (face == "joy" || face == "smile")
+        p.rect(mx - (face == "joy" ? 1 : 0), my, face == "joy" ? 3 : 2, 1, rgba(150, 60, 60));
+    else
+        p.dot(mx, my, rgba(150, 60, 60));
 }
 
 void draw_head(Painter& p, const Colors& c, Facing f, const Stance& s) {
@@ -139,7 +166,8 @@ void draw_head(Painter& p, const Colors& c, Facing f, const Stance& s) {
     if (f == Facing::Side) p.ball(cx - 5, cy + 4, 4.5, 5.5, c.hair);
     p.ball(cx, cy, 7.6, 7.4, c.skin);
     p.ellipse(cx - (f == Facing::Side ? 2 : 0), cy - 4.5, f == Facing::Side ? 7 : 8, 3.4, c.hair);
-    if (f == Facing::Down) p.ellipse(cx - 7, cy + 1, 2.2, 5, c.hair), p.ellipse(cx + 7, cy + 1, 2.2, 5, c.hair);
+    if (f == Facing::Down)
+        p.ellipse(cx - 7, cy + 1, 2.2, 5, c.hair), p.ellipse(cx + 7, cy + 1, 2.2, 5, c.hair);
     if (f == Facing::Side) p.dot(int(cx) + 8, int(cy) + 1, shade(c.skin, 0.85));
     if (s.face != "none") draw_eyes(p, c, cx, cy + 1, s.face, f == Facing::Side);
     if (s.tears) {
@@ -151,7 +179,10 @@ void draw_head(Painter& p, const Colors& c, Facing f, const Stance& s) {
 void draw_hat(Painter& p, const Colors& c, Facing f, int bob) {
     const double brim = 19 - bob, lean = f == Facing::Side ? -7 : 4;
     p.ball(24, brim, 15, 3.2, c.hat);
-    p.slab({{15, brim - 1}, {33, brim - 1}, {27 + lean * 0.3, brim - 11}, {24 + lean, brim - 17},
+    p.slab({{15, brim - 1},
+            {33, brim - 1},
+            {27 + lean * 0.3, brim - 11},
+            {24 + lean, brim - 17},
             {21 + lean * 0.3, brim - 10}},
            c.hat);
     p.rect(16, int(brim) - 3, 16, 2, c.trim);
@@ -169,7 +200,8 @@ void draw_standing(Painter& p, const Colors& c, Facing f, const Stance& s) {
     if (s.hat) draw_hat(p, c, f, s.bob + s.hat_lift);
     if (s.prize) {  // what she found, held high above the hat
         const double px = 24 + s.rhx + 2, py = 36 - s.bob + s.rhy - 7;
-        p.line(px - 6, py, px + 6, py, rgba(255, 255, 220)), p.line(px, py - 6, px, py + 6, rgba(255, 255, 220));
+        p.line(px - 6, py, px + 6, py, rgba(255, 255, 220)),
+            p.line(px, py - 6, px, py + 6, rgba(255, 255, 220));
         p.ball(px, py, 4, 4, rgba(255, 226, 90));
     }
 }
@@ -204,8 +236,10 @@ void witch(Frame& f) {
     Painter p(f.img);
     const Colors c = colors_of(f.look);
     const std::string pose = f.look.str("pose", "walk");
-    if (pose == "lie") draw_lying(p, c);
-    else if (pose == "sit") draw_sitting(p, c);
+    if (pose == "lie")
+        draw_lying(p, c);
+    else if (pose == "sit")
+        draw_sitting(p, c);
     else {
         Stance s = pose_stance(pose, f.index);
         if (f.look.str("mood") == "sad") s.face = "sad";
@@ -238,7 +272,8 @@ void mannequin(Frame& f) {
         p.slab({{18, 22}, {30, 22}, {35, 42}, {13, 42}}, rgba(120, 110, 100));
         p.ball(24, 18, 5, 5, rgba(160, 150, 140));
         const Pixel q = rgba(255, 230, 90);
-        p.rect(21, 25, 6, 2, q), p.rect(26, 27, 2, 3, q), p.rect(23, 30, 3, 2, q), p.rect(23, 34, 3, 2, q);
+        p.rect(21, 25, 6, 2, q), p.rect(26, 27, 2, 3, q), p.rect(23, 30, 3, 2, q),
+            p.rect(23, 34, 3, 2, q);
     }
     p.outline();
 }

@@ -21,9 +21,12 @@ bool parse_pitch(const std::string& text, Step::Pitch& out) {
     if (i == digits || i - digits > 2 || degree < 1) return false;
     out.degree = degree;
     for (; i < text.size(); ++i) {
-        if (text[i] == '\'') out.semitones += 12;
-        else if (text[i] == ',') out.semitones -= 12;
-        else return false;
+        if (text[i] == '\'')
+            out.semitones += 12;
+        else if (text[i] == ',')
+            out.semitones -= 12;
+        else
+            return false;
     }
     return true;
 }
@@ -172,7 +175,8 @@ engine::SoundBuffer render_track(const Track& track) {
     double seconds = track.seconds() + (track.loop ? 0.0 : longest_release(track) + 0.05);
     Canvas canvas(std::size_t(std::lround(seconds * kSampleRate)), track.loop);
     std::uint32_t n = 0;
-    for (const Line& line : track.lines) render_line(track, line, mix_seed(track.seed, ++n), canvas);
+    for (const Line& line : track.lines)
+        render_line(track, line, mix_seed(track.seed, ++n), canvas);
     for (const DrumLine& d : track.drums) render_drums(track, d, mix_seed(track.seed, ++n), canvas);
     return to_buffer(canvas, track.peak);
 }

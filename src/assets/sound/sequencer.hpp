@@ -38,16 +38,16 @@ bool parse_scale(const std::string& name, std::vector<int>& out);
 double midi_to_hz(double midi);
 
 struct Line {
-    Tone instrument;           // start, length and freq are set per note
-    double gate = 0.85;        // share of the note's steps that it is held
-    int octave = 0;            // octaves from the track's root
+    Tone instrument;             // start, length and freq are set per note
+    double gate = 0.85;          // share of the note's steps that it is held
+    int octave = 0;              // octaves from the track's root
     bool follow_chords = false;  // degrees count from the bar's chord instead of the scale root
-    std::vector<Step> steps;   // repeated to fill the track
+    std::vector<Step> steps;     // repeated to fill the track
 };
 
 struct DrumLine {
-    std::map<char, Tone> kit;             // one tone per letter; start is set per hit
-    std::vector<std::string> steps;       // letters struck at each step, "" for none
+    std::map<char, Tone> kit;        // one tone per letter; start is set per hit
+    std::vector<std::string> steps;  // letters struck at each step, "" for none
 };
 
 struct Track {

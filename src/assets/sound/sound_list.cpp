@@ -29,7 +29,8 @@ void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) 
         if (entry.group == engine::SoundGroup::Effects)
             audio.add_sound(entry.number, entry.name, entry.group, render(entry));
         else
-            audio.add_sound(entry.number, entry.name, entry.group, [entry] { return render(entry); });
+            audio.add_sound(entry.number, entry.name, entry.group,
+                            [entry] { return render(entry); });
     }
 }
 

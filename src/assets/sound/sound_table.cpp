@@ -53,10 +53,9 @@ std::string text(const json& obj, const char* key, const std::string& fallback) 
 }
 
 const std::set<std::string> kToneKeys = {
-    "wave",   "start",       "length",       "freq",          "note",    "to",
-    "sweep",  "steps",       "step_time",    "attack",        "decay",   "sustain",
-    "release", "volume",     "duty",         "lowpass",       "lowpass_end",
-    "vibrato_rate", "vibrato_depth", "pan"};
+    "wave",  "start",     "length",      "freq",         "note",          "to",      "sweep",
+    "steps", "step_time", "attack",      "decay",        "sustain",       "release", "volume",
+    "duty",  "lowpass",   "lowpass_end", "vibrato_rate", "vibrato_depth", "pan"};
 
 void read_pitch(const json& obj, Tone& t) {
     t.freq = number(obj, "freq", 1, 20000, t.freq);
@@ -207,8 +206,9 @@ engine::SoundGroup read_group(const json& e) {
 }
 
 SoundSpec read_sound(const json& e, const Library& lib) {
-    check_keys(e, {"number", "name", "group", "use", "peak", "tones", "tempo", "steps_per_beat",
-                   "beats_per_bar", "bars", "root", "scale", "chords", "lines", "drums", "loop"},
+    check_keys(e,
+               {"number", "name", "group", "use", "peak", "tones", "tempo", "steps_per_beat",
+                "beats_per_bar", "bars", "root", "scale", "chords", "lines", "drums", "loop"},
                "sound");
     SoundSpec s;
     s.number = whole(e, "number", 0, 999, -1);

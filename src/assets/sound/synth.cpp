@@ -70,10 +70,14 @@ struct Oscillator {
         bool wrapped = phase >= 1.0;
         if (wrapped) phase -= std::floor(phase);
         switch (wave) {
-            case Wave::Square: return phase < duty ? 1.f : -1.f;
-            case Wave::Triangle: return float(4 * std::abs(phase - 0.5) - 1);
-            case Wave::Saw: return float(2 * phase - 1);
-            case Wave::Sine: return float(std::sin(2 * std::numbers::pi * phase));
+            case Wave::Square:
+                return phase < duty ? 1.f : -1.f;
+            case Wave::Triangle:
+                return float(4 * std::abs(phase - 0.5) - 1);
+            case Wave::Saw:
+                return float(2 * phase - 1);
+            case Wave::Sine:
+                return float(std::sin(2 * std::numbers::pi * phase));
             case Wave::Noise:
                 if (wrapped || held == 0) held = random.next();
                 return held;

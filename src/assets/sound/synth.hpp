@@ -19,21 +19,21 @@ bool parse_wave(const std::string& name, Wave& out);
 
 struct Tone {
     Wave wave = Wave::Square;
-    double start = 0.0;   // seconds from the start of the sound
-    double length = 0.1;  // seconds the note is held; the release follows
-    double freq = 440.0;  // Hz; for noise, how often a new random value is drawn
-    double sweep = 0.0;   // semitones gained (or lost) over the held length, exponentially
+    double start = 0.0;         // seconds from the start of the sound
+    double length = 0.1;        // seconds the note is held; the release follows
+    double freq = 440.0;        // Hz; for noise, how often a new random value is drawn
+    double sweep = 0.0;         // semitones gained (or lost) over the held length, exponentially
     std::vector<double> steps;  // arpeggio: semitone offsets taken in turn every step_time
     double step_time = 0.0;
     double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;  // seconds / level
     double volume = 0.5;
-    double duty = 0.5;          // square waves only
-    double lowpass = 0.0;       // Hz; 0 = off
-    double lowpass_end = 0.0;   // Hz reached at the end of the held length; 0 = fixed cutoff
-    double vibrato_rate = 0.0;  // Hz
-    double vibrato_depth = 0.0; // semitones
-    double pan = 0.0;           // -1 left .. 1 right
-    std::uint32_t seed = 1;     // noise generator seed
+    double duty = 0.5;           // square waves only
+    double lowpass = 0.0;        // Hz; 0 = off
+    double lowpass_end = 0.0;    // Hz reached at the end of the held length; 0 = fixed cutoff
+    double vibrato_rate = 0.0;   // Hz
+    double vibrato_depth = 0.0;  // semitones
+    double pan = 0.0;            // -1 left .. 1 right
+    std::uint32_t seed = 1;      // noise generator seed
 
     double end() const { return start + length + release; }
 };

@@ -31,7 +31,7 @@ enum class SoundGroup { Music = 0, Effects = 1 };
 // - The log records commands (add, play, stop, pause, resume, gains), not queries and not
 //   advance_frame. It keeps the latest kLogLimit lines at most.
 class Audio {
-public:
+  public:
     static constexpr int kVoiceCount = 32;
     static constexpr double kFramesPerSecond = 60.0;
     static constexpr std::size_t kLogLimit = 4096;
@@ -82,7 +82,7 @@ public:
     // Renders a lazy sound if needed (for the WAV tool and tests); null for an unknown number.
     const SoundBuffer* buffer(int number);
 
-protected:
+  protected:
     Audio() = default;
 
     // Backend hooks; the headless kind leaves them empty. `voice` is 0 .. kVoiceCount - 1.
@@ -96,7 +96,7 @@ protected:
 
     void record(std::string line);
 
-private:
+  private:
     struct Sound {
         std::string name;
         SoundGroup group = SoundGroup::Effects;

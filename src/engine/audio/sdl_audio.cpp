@@ -29,7 +29,7 @@ struct DeviceSound {
 };
 
 class SdlAudio final : public Audio {
-public:
+  public:
     SdlAudio(int rate, int channels) : rate_(rate), channels_(channels) {
         Mix_AllocateChannels(kVoiceCount);
         Mix_Volume(-1, MIX_MAX_VOLUME);
@@ -41,7 +41,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-protected:
+  protected:
     void on_play(int voice, int number, const SoundBuffer& buffer, bool loop,
                  double gain) override {
         Mix_Chunk* chunk = chunk_for(number, buffer);
@@ -55,7 +55,7 @@ protected:
     void on_gain(int voice, double gain) override { Mix_Volume(voice, volume(gain)); }
     void on_sound_replaced(int number) override { cache_.erase(number); }
 
-private:
+  private:
     static int volume(double gain) { return int(std::lround(gain * MIX_MAX_VOLUME)); }
 
     Mix_Chunk* chunk_for(int number, const SoundBuffer& buffer) {

@@ -13,9 +13,7 @@ struct SoundBuffer {
     std::vector<std::int16_t> samples;  // interleaved
 
     // Whole sample frames (one sample per channel); 0 for a malformed buffer.
-    std::size_t frames() const {
-        return channels > 0 ? samples.size() / std::size_t(channels) : 0;
-    }
+    std::size_t frames() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
     double seconds() const { return sample_rate > 0 ? double(frames()) / sample_rate : 0.0; }
 };
 

@@ -30,7 +30,7 @@ bool box_meets_line(const Box& b, double x1, double y1, double x2, double y2);
 double box_distance(const Box& a, const Box& b);
 
 class CollisionGrid {
-public:
+  public:
     static constexpr int kCell = 64;
 
     void reset(int room_width, int room_height);
@@ -49,7 +49,7 @@ public:
                     if (take(*inst, stamp)) fn(*inst);
     }
 
-private:
+  private:
     void cells_of(const Box& b, int& cx1, int& cy1, int& cx2, int& cy2) const;
     static bool take(Instance& inst, std::uint32_t stamp);
     void unlink(Instance& inst);

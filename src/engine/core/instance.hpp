@@ -27,7 +27,7 @@ void mark_moved(Instance& owner);
 // a stray `auto px = x;` cannot keep a pointer to a dead instance: write `double px = x;`.
 template <class T>
 class Tracked {
-public:
+  public:
     Tracked(Instance& owner, T v) : owner_(owner), v_(v) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked& o) { return *this = o.v_; }
@@ -47,7 +47,7 @@ public:
     Tracked& operator++() { return *this = v_ + 1; }
     Tracked& operator--() { return *this = v_ - 1; }
 
-private:
+  private:
     Instance& owner_;
     T v_;
 };
@@ -55,7 +55,7 @@ private:
 enum class PointerEvent { Press, Release };
 
 class Instance {
-public:
+  public:
     static KindId static_kind() { return kNoKind; }
 
     Instance() = default;
@@ -125,7 +125,7 @@ public:
     // The sprite at the instance's own position with its own drawing fields.
     void draw_self();
 
-private:
+  private:
     friend class Runtime;
     friend class CollisionGrid;
     friend void detail::mark_moved(Instance&);
@@ -143,7 +143,7 @@ private:
     std::uint32_t query_stamp_ = 0;
     double bx1_ = 0, by1_ = 0, bx2_ = 0, by2_ = 0;  // box as last entered in the grid
     bool ellipse_ = false;
-    int cx1_ = 0, cy1_ = 0, cx2_ = -1, cy2_ = -1;   // grid cells it occupies
+    int cx1_ = 0, cy1_ = 0, cx2_ = -1, cy2_ = -1;  // grid cells it occupies
     std::uint32_t fired_alarms_ = 0;
     // Last speed/direction and hspeed/vspeed seen by the motion phase, to tell which pair the
     // game wrote since.

@@ -27,7 +27,7 @@ struct KindInfo {
     KindId parent = kNoKind;
     int object_number = -1;
     std::function<std::unique_ptr<Instance>()> make;
-    std::vector<KindId> lineage;            // itself first, then parent, grandparent, ...
+    std::vector<KindId> lineage;              // itself first, then parent, grandparent, ...
     std::vector<KindId> declared_collisions;  // kinds this kind's own handler names
     std::vector<KindId> collisions;           // with the ancestors' ones; most derived target first
     bool collisions_resolved = false;
@@ -37,7 +37,7 @@ struct KindInfo {
 };
 
 class KindRegistry {
-public:
+  public:
     KindId add(std::string name, KindId parent, int object_number,
                std::function<std::unique_ptr<Instance>()> make,
                std::function<void(KindId)> declare = {});
@@ -56,7 +56,7 @@ public:
     const std::vector<KindId>& collisions_of(KindId id);
     std::size_t size() const { return kinds_.size(); }
 
-private:
+  private:
     std::deque<KindInfo> kinds_;  // deque: references stay valid as kinds register
     std::unordered_map<std::string, KindId> by_name_;
     std::unordered_map<int, KindId> by_number_;
@@ -69,7 +69,7 @@ KindRegistry& kinds();
 // Tells the registry which kinds a kind collides with; handed to a kind's optional
 // `static void declare(engine::KindDecl&)`.
 class KindDecl {
-public:
+  public:
     explicit KindDecl(KindId self) : self_(self) {}
     template <class Target>
     KindDecl& collides_with() {
@@ -77,20 +77,21 @@ public:
         return *this;
     }
 
-private:
+  private:
     KindId self_;
 };
 
 template <class T>
 KindId register_kind(std::string_view name, KindId parent, int number) {
     std::function<void(KindId)> declare;
-    if constexpr (requires(KindDecl& d) { T::declare(d); })
+    if constexpr (requires(KindDecl & d) { T::declare(d); })
         declare = [](KindId self) {
             KindDecl decl(self);
             T::declare(decl);
         };
-    return kinds().add(std::string(name), parent, number,
-                       [] { return std::unique_ptr<Instance>(new T()); }, std::move(declare));
+    return kinds().add(
+        std::string(name), parent, number, [] { return std::unique_ptr<Instance>(new T()); },
+        std::move(declare));
 }
 
 template <class T>
@@ -103,17 +104,16 @@ KindId kind_of() {
 // Inside a kind's class body: ENGINE_KIND(Self, Parent) or, with a fixed object number,
 // ENGINE_KIND_N(Self, Parent, number). Put ENGINE_REGISTER(Self) in the kind's .cpp so that the
 // kind is known by name before the first instance is made (room files name kinds).
-#define ENGINE_KIND_N(Self, ParentKind, Number)                                              \
-public:                                                                                     \
-    using Parent = ParentKind;                                                              \
-    static ::engine::KindId static_kind() {                                                 \
-        static const ::engine::KindId id =                                                  \
-            ::engine::register_kind<Self>(#Self, ::engine::detail_parent_kind<ParentKind>(), \
-                                          Number);                                          \
-        return id;                                                                          \
-    }                                                                                       \
-                                                                                            \
-private:
+#define ENGINE_KIND_N(Self, ParentKind, Number)                           \
+  public:                                                                 \
+    using Parent = ParentKind;                                            \
+    static ::engine::KindId static_kind() {                               \
+        static const ::engine::KindId id = ::engine::register_kind<Self>( \
+            #Self, ::engine::detail_parent_kind<ParentKind>(), Number);   \
+        return id;                                                        \
+    }                                                                     \
+                                                                          \
+  private:
 
 #define ENGINE_KIND(Self, ParentKind) ENGINE_KIND_N(Self, ParentKind, -1)
 

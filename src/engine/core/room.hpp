@@ -11,15 +11,15 @@
 namespace engine {
 
 struct BackgroundLayer {
-    int image = -1;      // BackgroundBank number
-    double x = 0, y = 0; // offset that game code may move
+    int image = -1;       // BackgroundBank number
+    double x = 0, y = 0;  // offset that game code may move
     bool visible = true;
     bool tiled = true;
     bool foreground = false;
 };
 
 struct Tile {
-    int background = -1;  // tile set (BackgroundBank number)
+    int background = -1;                             // tile set (BackgroundBank number)
     int left = 0, top = 0, width = 48, height = 48;  // part of the tile set
     double x = 0, y = 0;
 };
@@ -36,7 +36,7 @@ inline constexpr int kOverlayHeight = 480;
 
 struct ViewDef {
     int width = 960, height = kOverlayHeight;  // the width is the platform's choice at run time
-    int hborder = -1, vborder = -1;  // -1: half the view, so the target stays centred
+    int hborder = -1, vborder = -1;            // -1: half the view, so the target stays centred
     double hspeed = -1, vspeed = -1;
     std::string follow;  // kind name of the follow target, empty for none
 };

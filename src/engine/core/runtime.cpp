@@ -353,8 +353,7 @@ void Runtime::deactivate_all_except(const std::vector<InstanceId>& keep,
                                     const std::vector<KindId>& keep_kinds) {
     for (Instance* i : all_of(kNoKind)) {
         if (std::find(keep.begin(), keep.end(), i->id_) != keep.end()) continue;
-        if (std::any_of(keep_kinds.begin(), keep_kinds.end(),
-                        [i](KindId k) { return i->is(k); }))
+        if (std::any_of(keep_kinds.begin(), keep_kinds.end(), [i](KindId k) { return i->is(k); }))
             continue;
         deactivate(*i);
     }
@@ -435,8 +434,8 @@ Instance* Runtime::first_matching(const Box& area, KindId kind, const Instance* 
 }
 
 template <class Pred>
-std::vector<Instance*> Runtime::all_matching(const Box& area, KindId kind,
-                                             const Instance* exclude, Pred&& pred) {
+std::vector<Instance*> Runtime::all_matching(const Box& area, KindId kind, const Instance* exclude,
+                                             Pred&& pred) {
     refresh_grid();
     std::vector<Instance*> out;
     grid_.visit(area, [&](Instance& o) {
@@ -455,7 +454,8 @@ bool Runtime::place_meeting(const Instance& self, double x, double y, KindId kin
 
 Instance* Runtime::instance_place(const Instance& self, double x, double y, KindId kind) {
     const Box me = box_at(self, x, y);
-    return first_matching(me, kind, &self, [&](Instance& o) { return boxes_meet(me, grid_box(o)); });
+    return first_matching(me, kind, &self,
+                          [&](Instance& o) { return boxes_meet(me, grid_box(o)); });
 }
 
 std::vector<Instance*> Runtime::instances_place(const Instance& self, double x, double y,
@@ -483,16 +483,16 @@ Instance* Runtime::collision_point(double px, double py, KindId kind, const Inst
 Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y2, KindId kind,
                                        const Instance* exclude) {
     // The rectangle includes both corners, like a drawn one.
-    const Box area = rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
-                              std::max(y1, y2) + 1);
+    const Box area =
+        rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
     return first_matching(area, kind, exclude,
                           [&](Instance& o) { return boxes_meet(area, grid_box(o)); });
 }
 
 std::vector<Instance*> Runtime::instances_in_rectangle(double x1, double y1, double x2, double y2,
                                                        KindId kind, const Instance* exclude) {
-    const Box area = rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
-                              std::max(y1, y2) + 1);
+    const Box area =
+        rect_box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
     return all_matching(area, kind, exclude,
                         [&](Instance& o) { return boxes_meet(area, grid_box(o)); });
 }
@@ -503,9 +503,8 @@ Instance* Runtime::collision_line(double x1, double y1, double x2, double y2, Ki
     Box grown = area;
     grown.x2 += 1;
     grown.y2 += 1;
-    return first_matching(grown, kind, exclude, [&](Instance& o) {
-        return box_meets_line(grid_box(o), x1, y1, x2, y2);
-    });
+    return first_matching(grown, kind, exclude,
+                          [&](Instance& o) { return box_meets_line(grid_box(o), x1, y1, x2, y2); });
 }
 
 double Runtime::distance_between(const Instance& a, const Instance& b) const {
@@ -570,12 +569,14 @@ void Runtime::phase_keys() {
 
 void Runtime::phase_pointer() {
     for (int b = 1; b <= 3; ++b) {
-        if (input_->mouse_pressed(b)) each_active([b](Instance& i) { i.on_mouse(PointerEvent::Press, b); });
+        if (input_->mouse_pressed(b))
+            each_active([b](Instance& i) { i.on_mouse(PointerEvent::Press, b); });
         if (input_->mouse_released(b))
             each_active([b](Instance& i) { i.on_mouse(PointerEvent::Release, b); });
     }
     for (int p = 0; p < 5; ++p) {
-        if (input_->touch_pressed(p)) each_active([p](Instance& i) { i.on_touch(PointerEvent::Press, p); });
+        if (input_->touch_pressed(p))
+            each_active([p](Instance& i) { i.on_touch(PointerEvent::Press, p); });
         if (input_->touch_released(p))
             each_active([p](Instance& i) { i.on_touch(PointerEvent::Release, p); });
     }
@@ -622,7 +623,8 @@ void Runtime::phase_collisions() {
                 if (!other->is(t)) continue;
                 // Positions may have changed in an earlier handler of this phase.
                 refresh_grid();
-                if (!self.in_grid_ || !other->in_grid_ || !boxes_meet(grid_box(self), grid_box(*other)))
+                if (!self.in_grid_ || !other->in_grid_ ||
+                    !boxes_meet(grid_box(self), grid_box(*other)))
                     break;
                 self.on_collision(t, *other);
             }
@@ -683,14 +685,16 @@ void Runtime::draw_world() {
     for (const auto& layer : current_.tile_layers)
         if (layer.visible) items.push_back({layer.depth, 0, nullptr, &layer});
     for (Instance* i : all_list_)
-        if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, i->order_ + 1, i, nullptr});
+        if (i->alive_ && i->active_ && i->visible)
+            items.push_back({i->depth, i->order_ + 1, i, nullptr});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
     for (const Item& it : items) {
         if (it.tiles) {
             for (const Tile& t : it.tiles->tiles)
-                canvas_->draw_background_part(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
+                canvas_->draw_background_part(t.background, t.left, t.top, t.width, t.height, t.x,
+                                              t.y);
         } else if (it.inst->alive_ && it.inst->active_) {
             guarded("draw", it.inst, [&] { it.inst->on_draw(); });
         }
@@ -725,15 +729,15 @@ void Runtime::frame() {
         i.yprevious = i.y;
     });
     each_active([](Instance& i) { i.on_begin_step(); });  // 2
-    phase_alarms();                                         // 3
-    phase_keys();                                           // 4
-    phase_pointer();                                        // 5
+    phase_alarms();                                       // 3
+    phase_keys();                                         // 4
+    phase_pointer();                                      // 5
     each_active([](Instance& i) { i.on_step(); });        // 6
-    phase_motion();                                         // 7
-    phase_collisions();                                     // 8
+    phase_motion();                                       // 7
+    phase_collisions();                                   // 8
     each_active([](Instance& i) { i.on_end_step(); });    // 9
-    phase_animation();                                      // 10
-    phase_outside();                                        // 11
+    phase_animation();                                    // 10
+    phase_outside();                                      // 11
     update_view();
     draw_world();    // 12
     draw_overlay();  // 13

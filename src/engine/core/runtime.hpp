@@ -11,7 +11,8 @@
 // - Outside-room runs once when an instance's box (its position, when it has no mask) leaves the
 //   room entirely, and again only after it has come back in.
 // - The view's follow speeds: -1 jumps to keep the target inside the borders, 0 leaves the view
-//   where the game puts it, n > 0 moves it at most n pixels a frame; then it is clamped to the room.
+//   where the game puts it, n > 0 moves it at most n pixels a frame; then it is clamped to the
+//   room.
 // - A placed instance whose id is still alive (a persistent one) is not created again on a visit.
 // - A handler that throws (destroy included) is reported on stderr, counted as a fault in
 //   misses(), and the frame goes on without the rest of that handler.
@@ -51,8 +52,8 @@ struct RuntimeConfig {
     std::filesystem::path save_dir;  // empty: the default save area
     std::uint64_t seed = 1;
     bool seed_from_clock = false;
-    bool audio = true;       // open the sound device (sdl backend only)
-    int view_width = 960;    // headless view width
+    bool audio = true;     // open the sound device (sdl backend only)
+    int view_width = 960;  // headless view width
     bool bitmap_fonts_only = false;
     AppIdentity identity;  // names the window, the default save area and the installed data
 };
@@ -72,7 +73,7 @@ inline InstanceId placed_id(int room, int index) {
 }
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeConfig config = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -208,13 +209,13 @@ public:
     void update_view();
 
     // --- the frame --------------------------------------------------------------------------
-    void frame();          // one whole frame, drawing included
-    int run();             // the main loop on the platform; returns the exit status
+    void frame();  // one whole frame, drawing included
+    int run();     // the main loop on the platform; returns the exit status
     const Image& screen() const;
 
     static Runtime* current() { return running_; }
 
-private:
+  private:
     friend void detail::mark_moved(Instance&);
 
     Instance& adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y, InstanceId id);
@@ -268,7 +269,7 @@ private:
     // Kind and descendants, creation order. A deque, so that a list being walked stays put when
     // the first instance of a new kind adds a list.
     std::deque<std::vector<Instance*>> by_kind_;
-    std::vector<Instance*> all_list_;              // same as instances_, as plain pointers
+    std::vector<Instance*> all_list_;  // same as instances_, as plain pointers
     std::vector<Instance*> moved_;
     CollisionGrid grid_;
     bool any_dead_ = false;

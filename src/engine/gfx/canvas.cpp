@@ -41,13 +41,9 @@ Image& Canvas::target() {
     return surfaces_.at(targets_.back());
 }
 
-double Canvas::view_x(double x) const {
-    return std::floor(x - offset_x() + 0.5);
-}
+double Canvas::view_x(double x) const { return std::floor(x - offset_x() + 0.5); }
 
-double Canvas::view_y(double y) const {
-    return std::floor(y - offset_y() + 0.5);
-}
+double Canvas::view_y(double y) const { return std::floor(y - offset_y() + 0.5); }
 
 void Canvas::clear(Pixel c) {
     Image& t = target();

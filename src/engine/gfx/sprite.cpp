@@ -12,7 +12,8 @@ const Sprite& SpriteBank::add(Sprite sprite) {
         if (f.width != sprite.width || f.height != sprite.height) {
             Image fixed(sprite.width, sprite.height, 0);
             for (int y = 0; y < std::min(f.height, sprite.height); ++y)
-                for (int x = 0; x < std::min(f.width, sprite.width); ++x) fixed.at(x, y) = f.at(x, y);
+                for (int x = 0; x < std::min(f.width, sprite.width); ++x)
+                    fixed.at(x, y) = f.at(x, y);
             f = std::move(fixed);
         }
     }

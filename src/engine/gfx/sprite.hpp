@@ -36,7 +36,7 @@ struct Sprite {
 };
 
 class SpriteBank {
-public:
+  public:
     // Adds or replaces a sprite. Missing frames are made transparent; a whole-frame mask is
     // resolved to the frame's box. Returns the stored sprite.
     const Sprite& add(Sprite sprite);
@@ -51,7 +51,7 @@ public:
     const std::map<int, std::unique_ptr<Sprite>>& all() const { return by_number_; }
     void clear();
 
-private:
+  private:
     std::map<int, std::unique_ptr<Sprite>> by_number_;
     std::unordered_map<std::string, int> by_name_;
     // Lookup by number is on every draw and collision test: a flat index for the usual range.
@@ -61,7 +61,7 @@ private:
 
 // Backgrounds and tile sets are numbered pictures too (their own number space).
 class BackgroundBank {
-public:
+  public:
     void add(int number, std::string name, Image image);
     const Image* get(int number) const;
     const std::string* name(int number) const;
@@ -69,7 +69,7 @@ public:
     const std::map<int, std::pair<std::string, Image>>& all() const { return items_; }
     void clear() { items_.clear(); }
 
-private:
+  private:
     std::map<int, std::pair<std::string, Image>> items_;
 };
 
