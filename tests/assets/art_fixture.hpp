@@ -52,14 +52,8 @@ inline const art::Catalogue& catalogue() {
 // the test's own sprites hold that number; those few go above the catalogue's numbers.
 inline void add_stand_ins(engine::SpriteBank& bank) {
     auto stand_in = [&](const art::SpriteRecord& r, int number) {
-        engine::Sprite s;
+        engine::Sprite s = art::sprite_shell(r);
         s.number = number;
-        s.name = r.name;
-        s.width = r.width;
-        s.height = r.height;
-        s.xorigin = r.xorigin;
-        s.yorigin = r.yorigin;
-        s.mask = r.mask;
         s.frames.assign(std::size_t(std::max(r.frames, 1)), engine::Image(r.width, r.height, 0));
         bank.add(std::move(s));
     };

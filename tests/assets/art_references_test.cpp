@@ -71,14 +71,10 @@ std::vector<std::string> missing_from(const engine::SpriteBank& bank,
 }
 
 std::vector<SpriteRef> scan_game_sources() {
-    const auto sources = source_scan::game_sources();
-    const auto headers = source_scan::header_constants(sources);
-    std::vector<SpriteRef> out;
-    for (const auto& s : sources) {
-        auto found = sprite_names(s.text, s.path, headers);
-        out.insert(out.end(), found.begin(), found.end());
-    }
-    return out;
+    return source_scan::scan_game_sources(
+        [](const auto& text, const auto& path, const auto& headers) {
+            return sprite_names(text, path, headers);
+        });
 }
 
 using ArtReferences = art_test::ArtTest;

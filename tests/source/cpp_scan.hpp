@@ -374,4 +374,17 @@ inline std::map<std::string, Constants> header_constants(
     return out;
 }
 
+// Every reference `scan(text, path, header constants)` finds in the game's sources, in order.
+template <class Scan>
+auto scan_game_sources(Scan scan) {
+    const auto sources = game_sources();
+    const auto headers = header_constants(sources);
+    decltype(scan(sources.front().text, sources.front().path, headers)) out;
+    for (const auto& s : sources) {
+        auto found = scan(s.text, s.path, headers);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
 }  // namespace source_scan

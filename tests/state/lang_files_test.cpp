@@ -122,14 +122,10 @@ std::vector<std::string> missing_in(const Language& lang, const std::vector<Text
 }
 
 std::vector<TextRef> scan_sources() {
-    const auto sources = source_scan::game_sources();
-    const auto headers = source_scan::header_constants(sources);
-    std::vector<TextRef> refs;
-    for (const auto& s : sources) {
-        auto found = scan_text_refs(s.text, s.path, headers);
-        refs.insert(refs.end(), found.begin(), found.end());
-    }
-    return refs;
+    return source_scan::scan_game_sources(
+        [](const auto& text, const auto& path, const auto& headers) {
+            return scan_text_refs(text, path, headers);
+        });
 }
 
 std::string joined(const std::vector<std::string>& v) {

@@ -9,7 +9,7 @@
 
 namespace art {
 
-engine::Sprite draw_sprite(const SpriteRecord& r) {
+engine::Sprite sprite_shell(const SpriteRecord& r) {
     engine::Sprite s;
     s.number = r.number;
     s.name = r.name;
@@ -18,6 +18,11 @@ engine::Sprite draw_sprite(const SpriteRecord& r) {
     s.xorigin = r.xorigin;
     s.yorigin = r.yorigin;
     s.mask = r.mask;
+    return s;
+}
+
+engine::Sprite draw_sprite(const SpriteRecord& r) {
+    engine::Sprite s = sprite_shell(r);
     const Routine routine = find_routine(r.look.kind);
     for (int i = 0; i < r.frames; ++i) {
         Image img(r.width, r.height, 0);

@@ -22,6 +22,8 @@ bool load_art_from_text(std::string_view sprite_table, std::string_view backgrou
                         engine::SpriteBank& sprites, engine::BackgroundBank& backgrounds,
                         std::ostream& log);
 
+// A record's sprite with its number, name, size, origin and mask, and no frames yet.
+engine::Sprite sprite_shell(const SpriteRecord& record);
 // Draws one record (all its frames) or one background.
 engine::Sprite draw_sprite(const SpriteRecord& record);
 engine::Image draw_background(const BackgroundRecord& record);
