@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -10,11 +11,23 @@
 
 namespace replay {
 
-int script_key(std::string_view name) {
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+int script_key(std::string_view given) {
+    const std::string name = lower(given);
     static constexpr std::array<std::string_view, 20> kNamed = {
         "left", "right", "up", "down", "z", "x",     "c",      "a",         "s",     "d",
         "w",    "i",     "j",  "k",    "l", "enter", "escape", "backspace", "space", ""};
-    const bool named = std::find(kNamed.begin(), kNamed.end() - 1, name) != kNamed.end() - 1;
+    const bool named =
+        std::find(kNamed.begin(), kNamed.end() - 1, std::string_view(name)) != kNamed.end() - 1;
     bool function_key = false;
     if (name.size() >= 2 && name[0] == 'f') {
         int n = 0;
@@ -55,8 +68,11 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
         long frame = 0;
         auto [p, ec] =
             std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
-        if (ec != std::errc() || p != frame_text.data() + frame_text.size() || frame < 1)
-            return bad("the frame must be a whole number from 1 on");
+        if (ec != std::errc() || p != frame_text.data() + frame_text.size() || frame < 1 ||
+            frame > kLastScriptFrame)
+            return bad("the frame must be a whole number from 1 to " +
+                       std::to_string(kLastScriptFrame));
+        action = lower(action);
         using Type = ScriptEvent::Type;
         if (action == "hurt") {
             const auto amount = hit_points(argument);

@@ -1,6 +1,7 @@
 // Replay scripts: one timed event a line, "FRAME down KEY", "FRAME up KEY", "FRAME press KEY"
 // (down at FRAME, up at FRAME + 1) or "FRAME hurt N" (N hit points of damage to the player, a
-// testing aid that lets a replay reach her death in any room); "#" starts a comment.
+// testing aid that lets a replay reach her death in any room); "#" starts a comment. Action
+// words and key names are read in any case ("Press", "ENTER", "F1").
 #pragma once
 
 #include <optional>
@@ -18,11 +19,15 @@ struct ScriptEvent {
     double amount = 0;  // hurt: the hit points, more than 0
 };
 
+// The last frame a script may name: a press's key-up one frame later still fits an int, so no
+// reader of the events can overflow on it.
+inline constexpr long kLastScriptFrame = 2'147'483'646;
+
 // The events sorted by frame (events of one frame keep the script's order), or nullopt with
 // `error` naming the bad line.
 std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std::string& error);
 
-// The key names a script may use.
+// The key names a script may use, in any case.
 int script_key(std::string_view name);  // -1 when not one of them
 
 }  // namespace replay

@@ -59,4 +59,31 @@ TEST(ReplayScript, KnowsEveryListedKey) {
     EXPECT_EQ(replay::script_key("q"), -1);
 }
 
+TEST(ReplayScript, ReadsKeyNamesAndActionWordsInAnyCase) {
+    std::string error;
+    auto events = replay::parse_script("1 Press ENTER\n2 DOWN Left\n3 up F12\n4 Hurt 1\n", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 5u);
+    EXPECT_EQ((*events)[0].key, engine::key_from_name("enter"));
+    EXPECT_EQ((*events)[2].key, engine::key::left);
+    EXPECT_EQ((*events)[3].key, engine::key_from_name("f12"));
+    EXPECT_EQ((*events)[4].type, Type::Hurt);
+    EXPECT_EQ(replay::script_key("Z"), engine::key::z);
+    EXPECT_EQ(replay::script_key("Q"), -1);
+}
+
+TEST(ReplayScript, RefusesFramesPastTheLastOneInsteadOfOverflowing) {
+    const std::string last = std::to_string(replay::kLastScriptFrame);
+    std::string error;
+    auto events = replay::parse_script(last + " press z\n", error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ(events->back().frame, replay::kLastScriptFrame + 1);
+    for (const std::string& frame :
+         {std::to_string(replay::kLastScriptFrame + 1), std::string("9223372036854775807"),
+          std::string("99999999999999999999")}) {
+        EXPECT_FALSE(replay::parse_script(frame + " press z\n", error)) << frame;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
