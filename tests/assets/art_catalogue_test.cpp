@@ -1,6 +1,7 @@
 // Reading the catalogue: garbage never crashes and never loads, a bad record costs only itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -59,6 +60,9 @@ TEST(ArtCatalogue, RecordWithBadFieldIsSkippedAndTheRestLoads) {
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "mask": {"star": [0, 0, 1, 1]}, "look": {"kind": "rock"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8})",  // no look
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "no_such_routine"}})",
+        R"({"n": 6, "name": "sp_bad", "w": 64, "h": 32, "look": {"kind": "logo", "text": ""}})",
+        R"({"n": 6, "name": "sp_bad", "w": 32, "h": 32, "look": {"kind": "aura", "points": 100000}})",
+        R"({"n": 6, "name": "sp_bad", "w": 32, "h": 32, "look": {"kind": "aura", "points": -1}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "colors": ["red"]}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "palette": "none"}})",
         R"({"n": 6, "name": "sp_bad", "w": 8, "h": 8, "look": {"kind": "rock", "opt": [1]}})",
@@ -78,6 +82,43 @@ TEST(ArtCatalogue, RecordWithBadFieldIsSkippedAndTheRestLoads) {
         EXPECT_EQ(sprites.number_of("sp_bad"), -1) << record;
         EXPECT_NE(log.str().find("skipped"), std::string::npos) << record;
     }
+}
+
+TEST(ArtCatalogue, RecordItsRoutineCannotDrawIsNamedInTheMessage) {
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    std::ostringstream log;
+    const std::string logo =
+        R"({"n": 7, "name": "sp_logo", "w": 64, "h": 32, "look": {"kind": "logo", "text": ""}})";
+    const std::string background =
+        R"({"backgrounds": [{"n": 8, "name": "bg_logo", "w": 64, "h": 32, "look": {"kind": "logo", "text": ""}}]})";
+    ASSERT_TRUE(art::load_art_from_text(table_with(logo), background, sprites, backgrounds, log));
+    EXPECT_EQ(sprites.number_of("sp_logo"), -1);
+    EXPECT_EQ(sprites.number_of("sp_ok"), 5);
+    EXPECT_NE(log.str().find("sp_logo skipped: logo text is empty"), std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("bg_logo skipped: logo text is empty"), std::string::npos)
+        << log.str();
+}
+
+TEST(ArtCatalogue, DrawingARefusedLookDirectlyGivesBlankFrames) {
+    art::SpriteRecord r;
+    r.number = 1;
+    r.name = "sp_logo";
+    r.width = 64;
+    r.height = 32;
+    r.frames = 2;
+    r.look.kind = "logo";
+    r.look.strs["text"] = "";
+    const engine::Sprite blank = art::draw_sprite(r);
+    ASSERT_EQ(blank.frames.size(), 2u);
+    for (const auto& img : blank.frames)
+        EXPECT_TRUE(std::all_of(img.pixels.begin(), img.pixels.end(),
+                                [](engine::Pixel p) { return p == 0; }));
+    r.look.strs["text"] = "OE";
+    const engine::Sprite drawn = art::draw_sprite(r);
+    EXPECT_TRUE(std::any_of(drawn.frames[0].pixels.begin(), drawn.frames[0].pixels.end(),
+                            [](engine::Pixel p) { return p != 0; }));
 }
 
 TEST(ArtCatalogue, GoodRecordKeepsItsFieldsAndPalette) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "assets/sound/sequencer.hpp"
@@ -164,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         "\"group\": \"music\", \"tempo\": 0, \"lines\": [{\"instrument\": \"i\", "
         "\"pattern\": \"1\"}]}]}",
         "{\"kits\": {\"k\": {\"k\": {}}}, \"sounds\": [{\"number\": 1, \"name\": \"M\", "
-        "\"group\": \"music\", \"drums\": [{\"kit\": \"k\", \"pattern\": \"k z\"}]}]}"));
+        "\"group\": \"music\", \"drums\": [{\"kit\": \"k\", \"pattern\": \"k z\"}]}]}",
+        "{\"sounds\": [{\"number\": 1, \"name\": \"S\", \"group\": \"effect\", "
+        "\"tones\": [{\"steps\": [0, 1e300]}]}]}"));
 
 TEST(SoundTable, MissingOrGarbageFileGivesFalse) {
     auto dir = std::filesystem::temp_directory_path() / "orvane-sound-test";
@@ -260,6 +263,79 @@ TEST(SoundSynth, SilenceStaysSilentAndPeakIsHonoured) {
     int peak = 0;
     for (auto s : b.samples) peak = std::max(peak, std::abs(int(s)));
     EXPECT_NEAR(peak, 16384, 2);
+}
+
+bool silent(const sound::Canvas& c) {
+    return std::all_of(c.left.begin(), c.left.end(), [](float v) { return v == 0.f; }) &&
+           std::all_of(c.right.begin(), c.right.end(), [](float v) { return v == 0.f; });
+}
+
+TEST(SoundSynth, TinyStepTimeHoldsTheLastStep) {
+    // Past the first control block every sample is beyond the first step, so the arpeggio plays
+    // its last one: an octave up, twice the zero crossings of the plain tone.
+    sound::Tone arpeggio;
+    arpeggio.steps = {0, 12};
+    arpeggio.step_time = 1e-300;
+    arpeggio.length = 0.2;
+    sound::Tone plain = arpeggio;
+    plain.steps.clear();
+    sound::Canvas a(8820), b(8820);
+    sound::render_tone(arpeggio, a);
+    sound::render_tone(plain, b);
+    auto crossings = [](const sound::Canvas& c) {
+        int n = 0;
+        for (std::size_t i = 1; i < c.frames(); ++i) n += (c.left[i - 1] < 0) != (c.left[i] < 0);
+        return n;
+    };
+    EXPECT_NEAR(crossings(a), 2 * crossings(b), 4);
+    EXPECT_GT(crossings(b), 100);
+}
+
+TEST(SoundSynth, ToneOutsideTheLimitsAddsNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::function<void(sound::Tone&)>> faults = {
+        [&](sound::Tone& t) { t.length = nan; },     [&](sound::Tone& t) { t.length = 1e300; },
+        [&](sound::Tone& t) { t.start = inf; },      [&](sound::Tone& t) { t.start = -1; },
+        [&](sound::Tone& t) { t.release = 1e300; },  [&](sound::Tone& t) { t.freq = inf; },
+        [&](sound::Tone& t) { t.freq = 0; },         [&](sound::Tone& t) { t.sweep = 1e9; },
+        [&](sound::Tone& t) { t.steps = {0, nan}; }, [&](sound::Tone& t) { t.step_time = inf; },
+        [&](sound::Tone& t) { t.volume = nan; },     [&](sound::Tone& t) { t.lowpass_end = inf; },
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        sound::Tone t;
+        faults[i](t);
+        EXPECT_FALSE(sound::renderable(t)) << "fault " << i;
+        sound::Canvas c(4410);
+        sound::render_tone(t, c);
+        EXPECT_TRUE(silent(c)) << "fault " << i;
+        const auto effect = sound::render_effect({t}, 0.5);
+        EXPECT_LT(effect.samples.size(), 1000u) << "fault " << i;
+    }
+    EXPECT_TRUE(sound::renderable(sound::Tone{}));
+}
+
+TEST(SoundSequencer, TrackWithCountsPastItsLimitsRendersNothing) {
+    sound::Line line;
+    std::string error;
+    ASSERT_TRUE(sound::parse_pattern("1 3 5", line.steps, error)) << error;
+    const std::vector<std::function<void(sound::Track&)>> faults = {
+        [](sound::Track& t) { t.tempo = 1e-300; },
+        [](sound::Track& t) { t.tempo = std::numeric_limits<double>::quiet_NaN(); },
+        [](sound::Track& t) { t.bars = 1'000'000'000; },
+        [](sound::Track& t) { t.steps_per_beat = 0; },
+        [](sound::Track& t) { t.beats_per_bar = -4; },
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        sound::Track t;
+        t.lines = {line};
+        faults[i](t);
+        EXPECT_TRUE(sound::render_track(t).samples.empty()) << "fault " << i;
+    }
+    sound::Track fine;
+    fine.lines = {line};
+    fine.bars = 1;
+    EXPECT_FALSE(sound::render_track(fine).samples.empty());
 }
 
 }  // namespace

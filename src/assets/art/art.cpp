@@ -21,9 +21,12 @@ engine::Sprite sprite_shell(const SpriteRecord& r) {
     return s;
 }
 
+// A look its routine refuses gives blank frames: the catalogue skips such records with a
+// message, and any other caller gets a picture that is merely empty, never a crash.
 engine::Sprite draw_sprite(const SpriteRecord& r) {
     engine::Sprite s = sprite_shell(r);
-    const Routine routine = find_routine(r.look.kind);
+    const Routine routine =
+        check_look(r.look, r.width, r.height).empty() ? find_routine(r.look.kind) : nullptr;
     for (int i = 0; i < r.frames; ++i) {
         Image img(r.width, r.height, 0);
         Frame f{img, r.look, r.number, i, r.frames, r.xorigin, r.yorigin};
@@ -36,6 +39,7 @@ engine::Sprite draw_sprite(const SpriteRecord& r) {
 engine::Image draw_background(const BackgroundRecord& r) {
     Image img(r.width, r.height, 0);
     Frame f{img, r.look, r.number, 0, 1};
+    if (!check_look(r.look, r.width, r.height).empty()) return img;
     if (const Routine routine = find_routine(r.look.kind)) routine(f);
     return img;
 }

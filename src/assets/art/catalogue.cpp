@@ -160,13 +160,15 @@ std::string read_sprite(const json& j, const Palettes& pals, SpriteRecord& r) {
     if (auto e = read_pair(j, "origin", r.xorigin, r.yorigin); !e.empty()) return e;
     if (auto e = read_mask(j, r.mask); !e.empty()) return e;
     if (!j.contains("look")) return "no look";
-    return read_look(j["look"], pals, r.look);
+    if (auto e = read_look(j["look"], pals, r.look); !e.empty()) return e;
+    return check_look(r.look, r.width, r.height);
 }
 
 std::string read_background(const json& j, const Palettes& pals, BackgroundRecord& r) {
     if (auto e = read_common(j, r.number, r.name, r.width, r.height); !e.empty()) return e;
     if (!j.contains("look")) return "no look";
-    return read_look(j["look"], pals, r.look);
+    if (auto e = read_look(j["look"], pals, r.look); !e.empty()) return e;
+    return check_look(r.look, r.width, r.height);
 }
 
 std::string label(const json& j) {

@@ -2,6 +2,7 @@
 // the three spell shots, the bomb, and the effect spells (dig, bubble, filler, nova, shield,
 // hero aura, healing ring). Animations run from frame 0 to the last, growing and fading.
 #include <cmath>
+#include <string>
 
 #include "assets/art/routines.hpp"
 #include "engine/core/mathx.hpp"
@@ -156,6 +157,16 @@ void bomb(Frame& f) {
     p.outline();
 }
 
+// Each point is a dot on the ring: past a few dozen they only merge, and a count in the
+// thousands would stall the start-up drawing them.
+constexpr int kMostAuraPoints = 64;
+
+std::string check_aura(const Look& look, int, int) {
+    const double n = look.num("points", 8);
+    if (n >= 0 && n <= kMostAuraPoints) return {};
+    return "aura points " + std::to_string(n) + " outside 0 .. " + std::to_string(kMostAuraPoints);
+}
+
 // A ring of light (hero aura, healing ring): rotating sparkles on a soft halo.
 void aura(Frame& f) {
     Painter p(f.img);
@@ -271,7 +282,7 @@ void add_effect_routines(RoutineTable& t) {
     t["fire_shot"] = fire_shot;
     t["bolt_shot"] = bolt_shot;
     t["bomb"] = bomb;
-    t["aura"] = aura;
+    t["aura"] = {aura, check_aura};
     t["dig"] = dig;
     t["bubble"] = bubble;
     t["nova"] = nova;

@@ -17,12 +17,23 @@ RoutineTable build() {
     add_sky_routines(t);
     return t;
 }
+
+const RoutineTable& table() {
+    static const RoutineTable t = build();
+    return t;
+}
+
 }  // namespace
 
 Routine find_routine(std::string_view kind) {
-    static const RoutineTable table = build();
-    auto it = table.find(kind);
-    return it == table.end() ? nullptr : it->second;
+    auto it = table().find(kind);
+    return it == table().end() ? nullptr : it->second.draw;
+}
+
+std::string check_look(const Look& look, int width, int height) {
+    auto it = table().find(look.kind);
+    if (it == table().end()) return "unknown look kind \"" + look.kind + "\"";
+    return it->second.check ? it->second.check(look, width, height) : std::string();
 }
 
 }  // namespace art

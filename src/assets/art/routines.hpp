@@ -1,5 +1,7 @@
 // The drawing routines by look kind. A routine draws one frame of one record; the families
 // (witch, fixtures, effects, heads-up display, maps, screens, grounds, skies) each add their own.
+// A routine that cannot draw every look its kind allows names a check, which the catalogue runs
+// on each record so that such a record is skipped with a message instead of drawn.
 #pragma once
 
 #include <map>
@@ -21,10 +23,21 @@ struct Frame {
 };
 
 using Routine = void (*)(Frame&);
-using RoutineTable = std::map<std::string, Routine, std::less<>>;
+// What is wrong with a look at a size, or "" when the routine can draw it.
+using Check = std::string (*)(const Look& look, int width, int height);
+
+struct Drawer {
+    Routine draw = nullptr;
+    Check check = nullptr;
+    Drawer(Routine d = nullptr, Check c = nullptr) : draw(d), check(c) {}
+};
+using RoutineTable = std::map<std::string, Drawer, std::less<>>;
 
 // nullptr for a kind nobody draws.
 Routine find_routine(std::string_view kind);
+// Why the look's routine cannot draw it at this size: "" when it can, a reason when its kind is
+// unknown or its check refuses it.
+std::string check_look(const Look& look, int width, int height);
 
 void add_witch_routines(RoutineTable& table);
 void add_fixture_routines(RoutineTable& table);

@@ -3,6 +3,7 @@
 // little guide of the menu information box.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "assets/art/routines.hpp"
 #include "engine/core/mathx.hpp"
@@ -123,7 +124,8 @@ void logo(Frame& f) {
     const int w = f.img.width, h = f.img.height;
     const double cx = w / 2.0;
     const std::string text = f.look.str("text", "LOGO");
-    const int cell = std::max(1, std::min((w - 20) / int(text.size() * 6), h / 20));
+    const int columns = std::max(1, int(text.size()) * 6);
+    const int cell = std::max(1, std::min((w - 20) / columns, h / 20));
     const int tw = int(text.size()) * 6 * cell - cell, ty = h - 8 * cell - 4;
     if (f.look.str("emblem") == "star") {
         Points pts;
@@ -138,6 +140,12 @@ void logo(Frame& f) {
     }
     block_text(p, text, (w - tw) / 2, ty, cell, accent);
     p.outline();
+}
+
+// The name is what the player reads on the logo screen: a logo without one is a mistake in the
+// catalogue, not a picture.
+std::string check_logo(const Look& look, int, int) {
+    return look.str("text", "LOGO").empty() ? "logo text is empty" : "";
 }
 
 // The moon of the game-logo screen. It turns, so its light is the same all round (a lit face
@@ -196,7 +204,7 @@ void guide(Frame& f) {
 void add_screen_routines(RoutineTable& t) {
     t["plate"] = plate;
     t["cursor"] = cursor;
-    t["logo"] = logo;
+    t["logo"] = {logo, check_logo};
     t["moon"] = moon;
     t["guide"] = guide;
 }

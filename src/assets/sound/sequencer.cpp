@@ -108,6 +108,16 @@ double longest_release(const Track& track) {
     return r;
 }
 
+// Counts small enough that the step count cannot overflow, and a length the canvas can hold.
+bool playable(const Track& t) {
+    const auto count = [](int v, int most) { return v >= 1 && v <= most; };
+    if (!std::isfinite(t.tempo) || t.tempo <= 0 || !count(t.steps_per_beat, 64) ||
+        !count(t.beats_per_bar, 64) || !count(t.bars, 4096))
+        return false;
+    const double seconds = t.seconds() + longest_release(t);
+    return std::isfinite(seconds) && seconds <= kLongestTone;
+}
+
 }  // namespace
 
 bool parse_pattern(const std::string& text, std::vector<Step>& out, std::string& error) {
@@ -171,7 +181,7 @@ int pitch_semitones(const Track& track, const Line& line, const Step::Pitch& pit
 }
 
 engine::SoundBuffer render_track(const Track& track) {
-    if (track.tempo <= 0 || track.steps_per_beat <= 0 || track.total_steps() <= 0) return {};
+    if (!playable(track)) return {};
     double seconds = track.seconds() + (track.loop ? 0.0 : longest_release(track) + 0.05);
     Canvas canvas(std::size_t(std::lround(seconds * kSampleRate)), track.loop);
     std::uint32_t n = 0;

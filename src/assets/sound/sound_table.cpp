@@ -71,6 +71,7 @@ void read_pitch(const json& obj, Tone& t) {
         t.steps.clear();
         for (const json& s : obj["steps"]) {
             if (!s.is_number()) fail("steps holds a non-number");
+            if (!(std::abs(s.get<double>()) <= 96)) fail("steps holds a bend outside -96 .. 96");
             t.steps.push_back(s.get<double>());
         }
     }

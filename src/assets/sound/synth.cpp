@@ -41,8 +41,10 @@ double semitones_at(const Tone& t, double time) {
     double held = std::min(time, t.length);
     double s = t.length > 0 ? t.sweep * held / t.length : 0.0;
     if (!t.steps.empty() && t.step_time > 0) {
-        auto i = std::size_t(time / t.step_time);
-        s += t.steps[std::min(i, t.steps.size() - 1)];
+        // Compared as a double: a tiny step time makes the quotient too large for any integer.
+        const double i = time / t.step_time;
+        const std::size_t last = t.steps.size() - 1;
+        s += t.steps[i < double(last) ? std::size_t(i) : last];
     }
     if (t.vibrato_depth != 0)
         s += t.vibrato_depth * std::sin(2 * std::numbers::pi * t.vibrato_rate * time);
@@ -102,9 +104,21 @@ bool parse_wave(const std::string& name, Wave& out) {
     return false;
 }
 
+bool renderable(const Tone& t) {
+    const auto time = [](double v) { return std::isfinite(v) && v >= 0 && v <= kLongestTone; };
+    const auto bend = [](double v) { return std::isfinite(v) && std::abs(v) <= kWidestBend; };
+    const auto finite = [](double v) { return std::isfinite(v); };
+    return time(t.start) && time(t.length) && t.length > 0 && time(t.release) && time(t.attack) &&
+           time(t.decay) && time(t.step_time) && finite(t.freq) && t.freq > 0 &&
+           t.freq <= kHighestPitch && bend(t.sweep) && bend(t.vibrato_depth) &&
+           std::all_of(t.steps.begin(), t.steps.end(), bend) && finite(t.vibrato_rate) &&
+           finite(t.sustain) && finite(t.volume) && finite(t.duty) && finite(t.pan) &&
+           finite(t.lowpass) && finite(t.lowpass_end);
+}
+
 void render_tone(const Tone& t, Canvas& canvas) {
     std::size_t frames = canvas.frames();
-    if (frames == 0 || t.length <= 0 || t.freq <= 0) return;
+    if (frames == 0 || !renderable(t)) return;
     double release = std::max(t.release, kMinRelease);
     auto first = std::size_t(std::lround(std::max(0.0, t.start) * kSampleRate));
     auto count = std::size_t(std::ceil((t.length + release) * kSampleRate));
@@ -157,7 +171,8 @@ engine::SoundBuffer to_buffer(const Canvas& canvas, double peak) {
 
 engine::SoundBuffer render_effect(const std::vector<Tone>& tones, double peak) {
     double end = 0;
-    for (const Tone& t : tones) end = std::max(end, t.end() + kMinRelease);
+    for (const Tone& t : tones)
+        if (renderable(t)) end = std::max(end, t.end() + kMinRelease);
     Canvas canvas(std::size_t(std::ceil(end * kSampleRate)));
     for (const Tone& t : tones) render_tone(t, canvas);
     return to_buffer(canvas, peak);

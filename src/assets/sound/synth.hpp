@@ -49,13 +49,22 @@ struct Canvas {
     std::size_t frames() const { return left.size(); }
 };
 
+// Whether render_tone can render the tone: every field finite, times from 0 to kLongestTone,
+// a pitch above 0 and at most kHighestPitch, and pitch changes within kWidestBend semitones.
+// The sound table keeps well inside these; they guard the conversions to sample counts.
+constexpr double kLongestTone = 3600;  // seconds
+constexpr double kHighestPitch = 1e6;  // Hz
+constexpr double kWidestBend = 1000;   // semitones
+bool renderable(const Tone& tone);
+
+// Mixes the tone into the canvas; a tone that is not renderable adds nothing.
 void render_tone(const Tone& tone, Canvas& canvas);
 
 // Scales the mix so that its loudest sample is `peak` (0..1 of full scale) and converts it to
 // interleaved 16-bit stereo. A silent mix stays silent.
 engine::SoundBuffer to_buffer(const Canvas& canvas, double peak);
 
-// Renders a set of tones as one effect, long enough for the last release.
+// Renders a set of tones as one effect, long enough for the last release of a renderable one.
 engine::SoundBuffer render_effect(const std::vector<Tone>& tones, double peak);
 
 }  // namespace sound
