@@ -27,8 +27,9 @@ void partida_c_legacy(int slot, bool backup, double& room_carga);
 // moved; the old file stays whenever anything fails.
 bool mover_antiguo(std::string_view logical, const std::string& target);
 
-// Step 4 of the start-up (not on the console): the older slots, then the settings file and the
-// window and glory markers.
+// Step 4 of the start-up (not on the console): the copies a crash cut short are removed, the
+// older slots tried (their failure said once, not on every start), then the settings file and
+// the window and glory markers moved.
 void migrar_antiguos();
 
 }  // namespace game

@@ -12,14 +12,35 @@
 
 namespace game {
 
+namespace {
+
+// Why `dir` is no folder of the save area, for the one line that says so.
+const char* why_not_a_folder(engine::EntryKind kind) {
+    switch (kind) {
+        case engine::EntryKind::Link:
+            return "is a link, which the game does not follow";
+        case engine::EntryKind::File:
+            return "is a file, not a folder";
+        case engine::EntryKind::Other:
+            return "is not a folder";
+        default:
+            return "could not be created";
+    }
+}
+
+}  // namespace
+
 bool crear_carpetas() {
     auto& files = engine::rt().files();
+    // An unusable area was reported when it was opened; each folder failing would repeat it.
+    if (!files.usable()) return false;
     bool all = true;
     for (const char* dir :
          {"saved", "config", "saved/slot1", "saved/slot2", "saved/slot3", "gamepad", "tarnosys"}) {
         if (on_console() && std::string_view(dir) == "gamepad") continue;
         if (!files.dir_exists(dir) && !files.make_dir(dir)) {
-            std::fprintf(stderr, "save area: the folder %s could not be created\n", dir);
+            std::fprintf(stderr, "save area: the folder %s %s; nothing is saved in it\n", dir,
+                         why_not_a_folder(files.entry(dir)));
             all = false;
         }
     }
@@ -39,7 +60,10 @@ std::optional<double> numero_captura(std::string_view name) {
 void preparar_capturas() {
     if (on_console()) return;
     auto& files = engine::rt().files();
-    if (!files.dir_exists("Screenshots")) files.make_dir("Screenshots");
+    if (files.usable() && !files.dir_exists("Screenshots") && !files.make_dir("Screenshots")) {
+        std::fprintf(stderr, "save area: the folder Screenshots %s; screenshots are not saved\n",
+                     why_not_a_folder(files.entry("Screenshots")));
+    }
     double next = 0;
     for (const auto& name : files.list("Screenshots")) {
         if (auto n = numero_captura(name)) next = std::max(next, *n + 1);

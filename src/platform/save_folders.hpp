@@ -8,7 +8,9 @@
 namespace game {
 
 // Creates "saved", its "slot1".."slot3", "config", "gamepad" (not on the console) and
-// "tarnosys" when they are missing; false when one could not be made.
+// "tarnosys" when they are missing; false when one could not be made. Each such folder is one
+// line on stderr saying why (a link is never followed); an area that is unusable as a whole
+// was reported when it was opened and is not reported again here.
 bool crear_carpetas();
 
 // Makes sure "Screenshots" exists (not on the console) and sets `global.scrn_numSB` past the

@@ -1,8 +1,12 @@
 // INIC, the first room's object: everything the game sets once per program start, in the order
 // the later steps rely on (globals before folders, folders before the files in them, settings
 // before the texts of the language they choose), then on to the maker's logo.
+#include <cstdio>
+#include <exception>
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/data/files.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "platform/achievements.hpp"
@@ -38,6 +42,7 @@ void files_and_maps() {
     dungeon_map_init();
     dungeon_map_create();
     crear_carpetas();
+    engine::rt().files().remove_stale_temporaries();
     if (!on_console()) migrar_antiguos();
     preparar_capturas();
     init_achievements();
@@ -64,15 +69,27 @@ void ensure_services() {
     if (!engine::rt().find<Resizer>()) engine::rt().create<Resizer>(0, 0);
 }
 
+// A step that throws (a failed allocation under a memory limit, say) is reported and skipped,
+// so that the chain still reaches the logo with whatever the earlier steps set.
+template <class Step>
+void guarded(const char* what, Step step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "start-up: %s failed (%s); the game goes on without it\n", what,
+                     e.what());
+    }
+}
+
 }  // namespace
 
 void INIC::on_create() {
-    globals_and_machine();
-    files_and_maps();
-    ensure_services();
     // The sound effects are loaded with the rest of the sounds before the first room.
     alarm[kHandOn] = kHandOnFrames;
-    settings_texts_fonts();
+    guarded("setting up the game state", globals_and_machine);
+    guarded("reading the save area", files_and_maps);
+    ensure_services();
+    guarded("reading the settings and texts", settings_texts_fonts);
 }
 
 void INIC::on_alarm(int n) {

@@ -104,6 +104,68 @@ bool mirrors(const nlohmann::json& map1, const MapaBotones& expected) {
     return true;
 }
 
+// The kept copy of the last pair that matched, and the names a new pair is written under before
+// it is put in place. The temporary names are swept away at start-up.
+constexpr const char* kLastMap0 = "gamepad/map0.last";
+constexpr const char* kLastMap1 = "gamepad/map1.last";
+constexpr const char* kNewMap0 = "gamepad/.~tmp-pair-map0";
+constexpr const char* kNewMap1 = "gamepad/.~tmp-pair-map1";
+
+struct LoadedMap {
+    std::optional<nlohmann::json> map;
+    std::string bytes;
+    // Why there is no map: "" when there is one or the file is simply missing.
+    std::string problem;
+    bool missing = false;
+};
+
+LoadedMap load_map(const std::filesystem::path& rel) {
+    LoadedMap out;
+    const auto read = engine::rt().files().read(rel, engine::kSmallFileCap);
+    if (!read.bytes) {
+        out.missing = read.error == engine::ReadError::Missing;
+        if (!out.missing) out.problem = engine::describe(read.error);
+        return out;
+    }
+    out.bytes = *read.bytes;
+    const auto text = engine::base64_decode(first_line(out.bytes));
+    auto value = text ? engine::parse_json(*text) : std::nullopt;
+    if (!value || !value->is_object()) {
+        out.problem = "damaged";
+        return out;
+    }
+    out.map = std::move(value);
+    return out;
+}
+
+struct LoadedPair {
+    LoadedMap m0, m1;
+    std::optional<MapasGamepad> maps;
+};
+
+LoadedPair load_pair(const char* rel0, const char* rel1) {
+    LoadedPair p{load_map(rel0), load_map(rel1), std::nullopt};
+    if (p.m0.map && p.m1.map) p.maps = mapas_validos(*p.m0.map, *p.m1.map);
+    return p;
+}
+
+// What is wrong with a pair that gave no maps, in a few words.
+std::string pair_problem(const LoadedPair& p) {
+    auto one = [](const char* rel, const LoadedMap& m) {
+        return std::string(rel) + " is " + (m.missing ? "missing" : m.problem);
+    };
+    const bool bad0 = !p.m0.map, bad1 = !p.m1.map;
+    if (bad0 && bad1) return one(kGamepadMap0, p.m0) + " and " + one(kGamepadMap1, p.m1);
+    if (bad0) return one(kGamepadMap0, p.m0);
+    if (bad1) return one(kGamepadMap1, p.m1);
+    return std::string(kGamepadMap0) + " and " + kGamepadMap1 + " do not match";
+}
+
+void use(MapasGamepad maps) {
+    global.keyjoy = std::move(maps.keyjoy);
+    global.keyjoyR = std::move(maps.keyjoyR);
+}
+
 }  // namespace
 
 std::string json_fixing(const nlohmann::json& map) {
@@ -117,13 +179,7 @@ bool vek_map_save_file(std::string_view text, const std::filesystem::path& rel) 
 }
 
 std::optional<nlohmann::json> vek_map_load_file(const std::filesystem::path& rel) {
-    const auto bytes = engine::rt().files().read_file(rel);
-    if (!bytes) return std::nullopt;
-    const auto text = engine::base64_decode(first_line(*bytes));
-    if (!text) return std::nullopt;
-    auto value = engine::parse_json(*text);
-    if (!value || !value->is_object()) return std::nullopt;
-    return value;
+    return load_map(rel).map;
 }
 
 MapasGamepad mapas_gamepad_por_defecto() {
@@ -151,22 +207,46 @@ void cargar_mapas_gamepad() {
                      "gamepad maps: jk_map0/jk_map1 are in an older protected format "
                      "that cannot be read here; they are left in place\n");
     }
-    const auto map0 = vek_map_load_file(kGamepadMap0);
-    const auto map1 = vek_map_load_file(kGamepadMap1);
-    if (!map0 || !map1) return;
-    if (auto maps = mapas_validos(*map0, *map1)) {
-        global.keyjoy = std::move(maps->keyjoy);
-        global.keyjoyR = std::move(maps->keyjoyR);
-    } else {
-        std::fprintf(stderr, "gamepad maps: the stored pair is damaged; the defaults stay\n");
+    const LoadedPair current = load_pair(kGamepadMap0, kGamepadMap1);
+    if (current.maps) {
+        use(*current.maps);
+        return;
     }
+    if (current.m0.missing && current.m1.missing) return;  // never mapped: the defaults
+    const std::string problem = pair_problem(current);
+    // A save cut short between its two renames leaves a new map0 beside the old map1; the kept
+    // pair is the one that was in place before it, and goes back in place.
+    const LoadedPair last = load_pair(kLastMap0, kLastMap1);
+    if (!last.maps) {
+        std::fprintf(stderr, "gamepad maps: %s; the default maps are used\n", problem.c_str());
+        return;
+    }
+    use(*last.maps);
+    files.write_file(kGamepadMap0, last.m0.bytes);
+    files.write_file(kGamepadMap1, last.m1.bytes);
+    std::fprintf(stderr, "gamepad maps: %s; the last complete pair is used\n", problem.c_str());
 }
 
+// Both files go down under temporary names first, so that the only window in which the pair in
+// place does not match is between the two renames, and the kept pair covers that window.
 bool guardar_mapas_gamepad() {
+    auto& files = engine::rt().files();
     const nlohmann::json map0(global.keyjoy);
     const nlohmann::json map1(global.keyjoyR);
-    return vek_map_save_file(json_fixing(map0), kGamepadMap0) &&
-           vek_map_save_file(json_fixing(map1), kGamepadMap1);
+    if (!vek_map_save_file(json_fixing(map0), kNewMap0) ||
+        !vek_map_save_file(json_fixing(map1), kNewMap1)) {
+        files.remove(kNewMap0);
+        files.remove(kNewMap1);
+        return false;
+    }
+    const LoadedPair current = load_pair(kGamepadMap0, kGamepadMap1);
+    if (current.maps && !(files.write_file(kLastMap0, current.m0.bytes) &&
+                          files.write_file(kLastMap1, current.m1.bytes))) {
+        files.remove(kNewMap0);
+        files.remove(kNewMap1);
+        return false;
+    }
+    return files.rename(kNewMap0, kGamepadMap0) && files.rename(kNewMap1, kGamepadMap1);
 }
 
 }  // namespace game

@@ -42,10 +42,14 @@ std::optional<MapasGamepad> mapas_validos(const nlohmann::json& map0, const nloh
 
 // The start-up's map files (not on the console): the older "jk_map0"/"jk_map1" in the runtime's
 // protected format cannot be read here, so they are left where they are and reported; then a
-// valid pair gamepad/map0 + gamepad/map1 replaces the defaults in the globals, and anything
-// else keeps them.
+// valid pair gamepad/map0 + gamepad/map1 replaces the defaults in the globals. A pair that is
+// not valid gives way to the last valid pair kept beside it (gamepad/map0.last + map1.last),
+// which is also put back in place; with neither the defaults stay. Any fall-back is one line on
+// stderr; two missing files (never mapped) say nothing.
 void cargar_mapas_gamepad();
-// Writes the globals' maps as gamepad/map0 and gamepad/map1 (the mapping screen's exit).
+// Writes the globals' maps as gamepad/map0 and gamepad/map1 (the mapping screen's exit): both
+// under temporary names first, then the valid pair in place kept as the last pair, then the two
+// renames, so that a kill at any moment leaves the old pair or the new one readable.
 bool guardar_mapas_gamepad();
 
 }  // namespace game

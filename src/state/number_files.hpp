@@ -23,6 +23,8 @@ class TextFileIn {
     // nullopt when the file cannot be read.
     static std::optional<TextFileIn> open(const engine::SaveArea& area,
                                           const std::filesystem::path& rel);
+    // The first `max_lines` lines of `text`, split as SaveArea::read_lines splits them.
+    static TextFileIn from_text(std::string_view text, std::size_t max_lines);
     explicit TextFileIn(std::vector<std::string> lines) : lines_(std::move(lines)) {}
     bool eof() const { return next_ >= lines_.size(); }
     // The next line, or nullopt past the end.

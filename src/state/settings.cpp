@@ -2,9 +2,10 @@
 #include "state/settings.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
 #include "engine/data/paths.hpp"
@@ -16,17 +17,27 @@
 namespace game {
 namespace {
 
+// The file holds eleven lines; anything after them is never split off.
+constexpr std::size_t kSettingsLines = 11;
+
 std::optional<std::filesystem::path> pretend_root;
+int damaged_lines = 0;
 
 // The game's code tests these two as truth values, and a number counts as true above 0.5.
 double as_switch(double v) { return v > 0.5 ? 1 : 0; }
 double limited(double v, double low, double high) { return std::clamp(v, low, high); }
-double rounded(double v, double low, double high) { return std::clamp(std::round(v), low, high); }
+double rounded(double v, double low, double high) {
+    return std::clamp(engine::round_even(v), low, high);
+}
 
 // Reads the next line into `target` through `shape`; a garbage line leaves `target` alone.
 template <class Shape>
 void read_into(TextFileIn& file, double& target, Shape shape) {
-    if (auto v = fil_load(file)) target = shape(*v);
+    if (file.eof()) return;
+    if (auto v = fil_load(file))
+        target = shape(*v);
+    else
+        ++damaged_lines;
 }
 
 void read_line_if_any(TextFileIn& file, double& target, double low, double high) {
@@ -72,10 +83,26 @@ void read_settings(TextFileIn& file) {
 }  // namespace
 
 void cargar_ajustes() {
-    auto file = TextFileIn::open(engine::rt().files(), kSettingsFile);
-    if (file) {
-        read_settings(*file);
+    const auto read = engine::rt().files().read(kSettingsFile, engine::kSmallFileCap);
+    if (read.bytes) {
+        TextFileIn file = TextFileIn::from_text(*read.bytes, kSettingsLines);
+        damaged_lines = 0;
+        if (file.eof()) {
+            std::fprintf(stderr, "settings: %s is empty; the settings keep their values\n",
+                         kSettingsFile);
+        }
+        read_settings(file);
+        if (damaged_lines > 0) {
+            std::fprintf(stderr,
+                         "settings: %s is damaged (%d unreadable lines); those settings keep "
+                         "their values\n",
+                         kSettingsFile, damaged_lines);
+        }
     } else {
+        if (read.error != engine::ReadError::Missing) {
+            std::fprintf(stderr, "settings: %s is %s; the defaults are used\n", kSettingsFile,
+                         engine::describe(read.error));
+        }
         apply_defaults();
     }
     global.smooth_enabled = 0;

@@ -12,9 +12,11 @@ inline constexpr const char* kSettingsFile = "config/config";
 inline constexpr const char* kWindowMarker = "config/fs";
 
 // Reads the settings file into music, effects, volumes, language, layouts, smoothing, phone
-// sign-in, view and pad size. A missing file gives the defaults; a short file leaves the settings
-// of its missing lines alone; a line that is not base64 of a number keeps that setting's value.
-// Smoothing is always 0 afterwards.
+// sign-in, view and pad size. A missing file gives the defaults, and so does one that is no
+// regular file or is over the small-file cap (with one line on stderr); a short file leaves the
+// settings of its missing lines alone; a line that is not base64 of a number keeps that
+// setting's value (one line on stderr for the file). Only the first eleven lines are looked at.
+// Rounded settings go to the even neighbour on halves. Smoothing is always 0 afterwards.
 void cargar_ajustes();
 // Writes the eleven lines from the globals, replacing the file; false when it cannot be written
 // (the settings then stay in effect for this run only).

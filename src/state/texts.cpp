@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "engine/core/misses.hpp"
 #include "engine/core/runtime.hpp"
@@ -94,13 +95,25 @@ double next_file_handle = 0;
 std::filesystem::path lang_root() { return engine::game_data_root() / "Lang"; }
 
 void read_keyed_file(const std::filesystem::path& file, std::map<std::string, std::string>& table) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    while (more_to_read(in)) {
-        std::string key = key_of(read_line(in));
-        std::string text = read_line(in);
+    const auto read = engine::read_data_file(file, engine::kLanguageFileCap);
+    if (!read.bytes) {
+        std::fprintf(stderr, "texts: %s is %s; its keys show as themselves\n",
+                     file.string().c_str(), engine::describe(read.error));
+        return;
+    }
+    std::string_view rest = *read.bytes;
+    const auto next_line = [&rest] {
+        const auto end = rest.find('\n');
+        std::string line(rest.substr(0, end));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        return line;
+    };
+    while (!rest.empty()) {
+        std::string key = key_of(next_line());
+        std::string text = next_line();
         table.emplace(std::move(key), std::move(text));
-        read_line(in);
+        next_line();
     }
 }
 
@@ -123,9 +136,12 @@ std::string itemtext_get(std::string_view key) { return lookup(global.text_items
 void dialog_init(DialogCursor& cur, int file, int line, const std::filesystem::path& root) {
     cur.dialog_id_file = file;
     cur.dialog_id_line = line - 1;
-    cur.stream = std::ifstream(
-        language_folder(root) / (global.st_lang + std::to_string(file) + ".txt"), std::ios::binary);
-    if (!cur.stream) {
+    const auto path = language_folder(root) / (global.st_lang + std::to_string(file) + ".txt");
+    // A pipe in the file's place would make the stream wait for ever.
+    cur.stream = engine::is_readable_data_file(path, engine::kLanguageFileCap)
+                     ? std::ifstream(path, std::ios::binary)
+                     : std::ifstream();
+    if (!cur.stream.is_open() || !cur.stream) {
         cur.dialog_file = -1;
         note_missing_line(file, line);
         return;

@@ -1,7 +1,10 @@
 // Reading the catalogue: garbage never crashes and never loads, a bad record costs only itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -154,6 +157,31 @@ TEST(ArtCatalogue, MissingDataFolderGivesFalse) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(art::load_art(sprites, backgrounds, "/nonexistent/orvane"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+}
+
+TEST(ArtCatalogue, EmptyTableIsSaidToBeEmpty) {
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    for (const char* text : {"", " \n"}) {
+        std::ostringstream log;
+        EXPECT_FALSE(art::load_art_from_text(text, kNoBackgrounds, sprites, backgrounds, log));
+        EXPECT_EQ(log.str(), "art: the sprites table is empty\n");
+    }
+}
+
+// A pipe in the catalogue's place: the start does not wait for a writer that never comes.
+TEST(ArtCatalogue, PipeInPlaceOfTheCatalogueGivesFalseAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("orvane-art-pipe-" + std::to_string(::getpid()));
+    fs::create_directories(root / "data/sprites");
+    ASSERT_EQ(::mkfifo((root / "data/sprites/catalogue.json").c_str(), 0644), 0);
+    engine::SpriteBank sprites;
+    engine::BackgroundBank backgrounds;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(art::load_art(sprites, backgrounds, root));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+    fs::remove_all(root);
 }
 
 }  // namespace

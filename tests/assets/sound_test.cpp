@@ -2,6 +2,8 @@
 // fits its kind (short effects, music loops of a sane length), renders the same every time, and a
 // bad table is refused without a crash.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -178,6 +180,21 @@ TEST(SoundTable, MissingOrGarbageFileGivesFalse) {
     std::ofstream(dir / "data" / "sound" / "sounds.json", std::ios::binary) << "\x01\xff{[}garbage";
     EXPECT_FALSE(load_sounds(*audio, dir));
     EXPECT_TRUE(audio->numbers().empty()) << "nothing is registered from a bad table";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SoundTable, EmptyOrPipedFileIsNamedForWhatItIs) {
+    std::vector<sound::SoundSpec> out;
+    std::string error;
+    EXPECT_FALSE(sound::parse_sound_table("", out, error));
+    EXPECT_EQ(error, "the sound table is empty");
+
+    auto dir = std::filesystem::temp_directory_path() /
+               ("orvane-sound-pipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data" / "sound");
+    ASSERT_EQ(::mkfifo((dir / "data" / "sound" / "sounds.json").c_str(), 0644), 0);
+    EXPECT_FALSE(sound::read_sound_table(dir, out, error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
     std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,8 @@
 // The save area: what it reads and writes, that writes are atomic, and that no path given to
 // it can touch anything outside its root folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -243,6 +245,114 @@ TEST_F(DataFiles, UnusableRootReportsOnceAndRefusesWrites) {
     EXPECT_FALSE(area.write_lines("l", {"x"}));
     EXPECT_FALSE(area.read_file("a").has_value());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// Things that are no regular file in a file's place: each read gives nothing at once, with the
+// reason, and a pipe with no writer never makes the read wait.
+TEST_F(DataFiles, OnlyRegularFilesAreRead) {
+    SaveArea area(root_);
+    ASSERT_TRUE(area.make_dir("config"));
+    ASSERT_EQ(::mkfifo((root_ / "config/pipe").c_str(), 0644), 0);
+    ASSERT_TRUE(area.make_dir("config/folder"));
+    std::ofstream(outside_ / "target") << "outside";
+    fs::create_symlink(outside_ / "target", root_ / "config/link");
+    const struct {
+        const char* rel;
+        engine::ReadError error;
+    } cases[] = {{"config/pipe", engine::ReadError::NotAFile},
+                 {"config/folder", engine::ReadError::NotAFile},
+                 {"config/link", engine::ReadError::NotAFile},
+                 {"config/none", engine::ReadError::Missing},
+                 {"nowhere/none", engine::ReadError::Missing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rel);
+        const auto result = area.read(c.rel);
+        EXPECT_FALSE(result.bytes.has_value());
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_FALSE(area.exists(c.rel));
+    }
+    EXPECT_EQ(area.entry("config/pipe"), engine::EntryKind::Other);
+    EXPECT_EQ(area.entry("config/link"), engine::EntryKind::Link);
+    EXPECT_EQ(area.entry("config/folder"), engine::EntryKind::Folder);
+}
+
+TEST_F(DataFiles, FileOverItsCapIsRefusedWithoutBeingRead) {
+    SaveArea area(root_);
+    ASSERT_TRUE(area.write_file("config/config", ""));
+    // 100 MB of holes: reading it would take seconds and the memory to match.
+    ASSERT_EQ(::truncate((root_ / "config/config").c_str(), 100LL * 1024 * 1024), 0);
+    const auto big = area.read("config/config", engine::kSmallFileCap);
+    EXPECT_EQ(big.error, engine::ReadError::TooLarge);
+    EXPECT_FALSE(area.read_lines("config/config", engine::kSmallFileCap).has_value());
+
+    ASSERT_TRUE(area.write_file("f", std::string(100, 'x')));
+    EXPECT_EQ(area.read_file("f", 100)->size(), 100u);
+    EXPECT_FALSE(area.read_file("f", 99).has_value());
+}
+
+TEST_F(DataFiles, ReadLinesStopsAtItsLineLimit) {
+    SaveArea area(root_);
+    ASSERT_TRUE(area.write_file("f", "a\nb\nc\nd\n"));
+    EXPECT_EQ(area.read_lines("f", engine::kSmallFileCap, 2), (Lines{"a", "b"}));
+}
+
+// The save folder swapped for a link to elsewhere while a write is under way: the write goes on
+// in the folder it started in, and nothing appears outside the area.
+TEST_F(DataFiles, FolderSwappedForALinkDuringAWriteSendsNothingOutside) {
+    SaveArea area(root_);
+    ASSERT_TRUE(area.write_file("config/config", "old"));
+    area.set_before_rename([&] {
+        fs::rename(root_ / "config", root_ / "moved");
+        fs::create_directory_symlink(outside_, root_ / "config");
+        return true;
+    });
+    EXPECT_TRUE(area.write_file("config/config", "new"));
+    area.set_before_rename({});
+    EXPECT_TRUE(fs::is_empty(outside_));
+    EXPECT_EQ(slurp(root_ / "moved/config"), "new");
+    // Through the link now standing in its place nothing is read or written.
+    EXPECT_FALSE(area.read_file("config/config").has_value());
+    EXPECT_FALSE(area.write_file("config/config", "again"));
+    EXPECT_FALSE(area.make_dir("config/sub"));
+    EXPECT_FALSE(area.dir_exists("config"));
+    EXPECT_TRUE(area.list("config").empty());
+    EXPECT_TRUE(fs::is_empty(outside_));
+}
+
+TEST_F(DataFiles, LinkedFileInTheAreaIsNeitherReadNorWrittenThrough) {
+    SaveArea area(root_);
+    std::ofstream(outside_ / "victim") << "precious";
+    fs::create_directories(root_ / "config");
+    fs::create_symlink(outside_ / "victim", root_ / "config/config");
+    EXPECT_FALSE(area.read_file("config/config").has_value());
+    // The write replaces the link itself, not the file it names.
+    EXPECT_TRUE(area.write_file("config/config", "mine"));
+    EXPECT_EQ(slurp(outside_ / "victim"), "precious");
+    EXPECT_EQ(area.read_file("config/config"), "mine");
+}
+
+TEST_F(DataFiles, StaleTemporariesAreSweptAndNothingElse) {
+    SaveArea area(root_);
+    ASSERT_TRUE(area.write_file("config/config", "keep"));
+    ASSERT_TRUE(area.write_file("gamepad/map0", "keep"));
+    for (const char* stale : {".~tmp-config-1-0", "config/.~tmp-config-9-3", "gamepad/.~tmp-x"})
+        std::ofstream(root_ / stale) << "half";
+    std::ofstream(outside_ / ".~tmp-not-ours") << "x";
+    fs::create_directory_symlink(outside_, root_ / "out");
+    EXPECT_EQ(area.remove_stale_temporaries(), 3);
+    EXPECT_EQ(raw_names(root_ / "config"), Lines{"config"});
+    EXPECT_EQ(raw_names(root_ / "gamepad"), Lines{"map0"});
+    EXPECT_TRUE(fs::exists(outside_ / ".~tmp-not-ours"));
+}
+
+TEST_F(DataFiles, RemoveDirDeletesTheLinkInsideButNotWhatItNames) {
+    SaveArea area(root_);
+    std::ofstream(outside_ / "victim") << "precious";
+    ASSERT_TRUE(area.write_file("dir/a", "1"));
+    fs::create_directory_symlink(outside_, root_ / "dir/out");
+    EXPECT_TRUE(area.remove_dir("dir"));
+    EXPECT_FALSE(fs::exists(root_ / "dir"));
+    EXPECT_EQ(slurp(outside_ / "victim"), "precious");
 }
 
 using testing_support::EnvGuard;

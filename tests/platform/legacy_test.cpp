@@ -3,6 +3,9 @@
 #include "platform/legacy.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "engine/data/sha1.hpp"
 #include "state/game_state.hpp"
@@ -96,6 +99,43 @@ TEST_F(Legacy, ConsoleMigratesNothing) {
     game::migrar_antiguos();
     EXPECT_TRUE(files().exists(hashed("fs")));
     EXPECT_FALSE(files().exists("config/fs"));
+}
+
+TEST_F(Legacy, UnadaptableSlotsAreReportedOnceNotOnEveryStart) {
+    put_old("TARNOSaved0", "protected bytes");
+    put_old("TARNOSaved1_bk", "protected bytes");
+    put_old("TARNOSaved2", "protected bytes");
+    const auto start = [] {
+        testing::internal::CaptureStderr();
+        game::migrar_antiguos();
+        const std::string log = testing::internal::GetCapturedStderr();
+        std::size_t n = 0;
+        for (auto at = log.find("doesn't match"); at != std::string::npos;
+             at = log.find("doesn't match", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(start(), 1u);
+    EXPECT_EQ(start(), 0u);
+    EXPECT_TRUE(files().exists(hashed("TARNOSaved0")));
+}
+
+TEST_F(Legacy, CopiesCutShortByACrashAreRemovedAndTheMoveIsRedone) {
+    put_old("ajuVEK", "settings\n");
+    ASSERT_TRUE(files().write_file("config/config.migrating", "sett"));
+    ASSERT_TRUE(files().write_file("tarnosys/mpd.migrating", ""));
+    game::migrar_antiguos();
+    EXPECT_EQ(files().read_file("config/config"), "settings\n");
+    EXPECT_EQ(files().list("config"), (std::vector<std::string>{"config"}));
+    EXPECT_TRUE(files().list("tarnosys").empty());
+}
+
+TEST_F(Legacy, PipeInPlaceOfAnOlderFileIsLeftAlone) {
+    ASSERT_EQ(::mkfifo((files().root() / hashed("ajuVEK")).c_str(), 0644), 0);
+    EXPECT_FALSE(game::mover_antiguo("ajuVEK", "config/config"));
+    game::migrar_antiguos();
+    EXPECT_FALSE(files().exists("config/config"));
+    EXPECT_EQ(files().entry(hashed("ajuVEK")), engine::EntryKind::Other);
 }
 
 }  // namespace

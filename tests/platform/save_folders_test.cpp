@@ -3,7 +3,13 @@
 #include "platform/save_folders.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "startup/boot.hpp"
 #include "state/global.hpp"
 #include "state/state_fixture.hpp"
 
@@ -64,6 +70,49 @@ TEST(ScreenshotNames, OnlyTarnoNumberPngCounts) {
                  {"TARNO_3.png.bak", std::nullopt},
                  {"TARNO_99999999999.png", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(game::numero_captura(c.name), c.n) << c.name;
+}
+
+// Folders that stand as links out of the area are not used, and the message says so rather than
+// that they could not be created.
+TEST_F(SaveFolders, FolderThatIsALinkOutIsNamedAsALink) {
+    namespace fs = std::filesystem;
+    const fs::path outside = files().root().string() + "-outside";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, files().root() / "saved");
+    fs::create_directory_symlink(outside, files().root() / "Screenshots");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game::crear_carpetas());
+    game::preparar_capturas();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the folder saved is a link"), std::string::npos) << log;
+    EXPECT_NE(log.find("the folder Screenshots is a link"), std::string::npos) << log;
+    EXPECT_EQ(log.find("saved could not be created"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(files().dir_exists("config"));
+    fs::remove_all(outside);
+}
+
+// A save folder that cannot be made is said once, when the area is opened, and not again for
+// each folder the start-up would make in it.
+TEST(SaveFoldersUnusable, AreaThatCannotBeMadeIsReportedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path blocker =
+        fs::temp_directory_path() / ("orvane-blocker-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "a file where the folder would go";
+    testing::internal::CaptureStderr();
+    {
+        engine::RuntimeConfig cfg;
+        cfg.identity = game::runtime_identity();
+        cfg.headless = true;
+        cfg.save_dir = blocker / "area";
+        cfg.bitmap_fonts_only = true;
+        engine::Runtime rt(cfg);
+        EXPECT_FALSE(game::crear_carpetas());
+        game::preparar_capturas();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    fs::remove(blocker);
 }
 
 }  // namespace

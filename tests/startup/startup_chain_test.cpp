@@ -1,6 +1,7 @@
 // The start-up chain driven frame by frame on the headless runtime: INIC's hand-on, the maker's
 // logo's timeline, the loader, the title stand-in, the game logo and the glory question.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/audio/sound_buffer.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/files.hpp"
+#include "engine/data/sha1.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
@@ -79,6 +81,37 @@ TEST_F(StartupChain, InicLeavesTheFoldersAndTheStartUpGlobals) {
     EXPECT_DOUBLE_EQ(rt().audio().master_gain(), 0.8);
     EXPECT_FALSE(rt().canvas().smoothing());
     EXPECT_EQ(global.st_lang, global.st_lang_x.at(std::size_t(global.lang)));
+}
+
+// Pipes in place of every save-area file the start reads, and a temporary file a killed write
+// left: the start reads none of them, sweeps the temporary, and hands on at its usual frame.
+TEST_F(StartupChain, InicHandsOnWithPipesInPlaceOfItsFiles) {
+    auto& files = rt().files();
+    for (const char* dir : {"config", "gamepad"}) ASSERT_TRUE(files.make_dir(dir));
+    for (const std::string& rel :
+         {std::string("config/config"), std::string("config/fs"), std::string("gamepad/map0"),
+          std::string("gamepad/map1"), std::string("jk_map0"), engine::sha1_hex("ajuVEK")})
+        ASSERT_EQ(::mkfifo((files.root() / rel).c_str(), 0644), 0) << rel;
+    ASSERT_TRUE(files.write_file("config/.~tmp-config-1-0", "half"));
+    testing::internal::CaptureStderr();
+    rt().start(room("RINIT"));
+    frames(game::INIC::kHandOnFrames);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rt().room(), room("RPelorix"));
+    EXPECT_EQ(global.keyjoy.at("jk_pausa"), 10);
+    EXPECT_EQ(global.bgvolume, 0.85);
+    EXPECT_FALSE(files.exists("config/.~tmp-config-1-0"));
+    EXPECT_EQ(files.list("config"), (std::vector<std::string>{"config", "fs"}));
+}
+
+TEST_F(StartupChain, GloryMarkerThatIsAFolderIsSaidAndUnlocksNothing) {
+    ASSERT_TRUE(rt().files().make_dir("tarnosys/mpd"));
+    global.enablepain = 1;
+    testing::internal::CaptureStderr();
+    rt().start(room("RLOAD"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global.enablepain, 0);
+    EXPECT_NE(log.find("tarnosys/mpd is a folder"), std::string::npos) << log;
 }
 
 // The maker's logo, frame by frame from its room's first frame: the cover (a) and the timer

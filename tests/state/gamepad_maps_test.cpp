@@ -3,6 +3,11 @@
 #include "state/gamepad_maps.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "engine/data/base64.hpp"
 #include "state/game_state.hpp"
@@ -127,6 +132,98 @@ TEST_F(GamepadMaps, DamagedOrMissingFilesKeepTheDefaults) {
     ASSERT_TRUE(files().remove(game::kGamepadMap0));
     game::cargar_mapas_gamepad();
     expect_defaults();
+}
+
+// What a save cut short between its two renames leaves: the new map0 beside the old map1. The
+// pair that was in place before the save comes back, in the globals and on disk.
+TEST_F(GamepadMaps, SaveCutShortBetweenTheRenamesGivesTheOldPairBack) {
+    global.keyjoy = map0().get<game::MapaAcciones>();
+    global.keyjoyR = mirror(map0()).get<game::MapaBotones>();
+    ASSERT_TRUE(game::guardar_mapas_gamepad());
+    const auto old_map1 = files().read_file(game::kGamepadMap1);
+    const auto old = global.keyjoy;
+    global.keyjoy["jk_info"] = 12;
+    global.keyjoyR.erase("9");
+    global.keyjoyR["12"] = "jk_info";
+    ASSERT_TRUE(game::guardar_mapas_gamepad());
+    ASSERT_TRUE(files().write_file(game::kGamepadMap1, *old_map1));
+
+    game::inic_globals();
+    testing::internal::CaptureStderr();
+    game::cargar_mapas_gamepad();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global.keyjoy, old);
+    EXPECT_NE(log.find("do not match; the last complete pair is used"), std::string::npos) << log;
+    game::inic_globals();
+    testing::internal::CaptureStderr();
+    game::cargar_mapas_gamepad();  // the pair in place matches again: nothing to say
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(global.keyjoy, old);
+}
+
+// A save that fails at any of its writes before the renames leaves the pair in place alone and
+// no temporary file behind.
+TEST_F(GamepadMaps, SaveFailingBeforeTheRenamesLeavesTheOldPair) {
+    global.keyjoy = map0().get<game::MapaAcciones>();
+    global.keyjoyR = mirror(map0()).get<game::MapaBotones>();
+    ASSERT_TRUE(game::guardar_mapas_gamepad());
+    const auto old = global.keyjoy;
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(failing);
+        ASSERT_TRUE(game::guardar_mapas_gamepad());  // the kept pair exists from here on
+        int writes = 0;
+        files().set_before_rename([&] { return ++writes != failing; });
+        global.keyjoy["jk_info"] = 12;
+        global.keyjoyR.erase("9");
+        global.keyjoyR["12"] = "jk_info";
+        EXPECT_FALSE(game::guardar_mapas_gamepad());
+        files().set_before_rename(nullptr);
+        game::inic_globals();
+        game::cargar_mapas_gamepad();
+        EXPECT_EQ(global.keyjoy, old);
+        EXPECT_EQ(files().list("gamepad"),
+                  (std::vector<std::string>{"map0", "map0.last", "map1", "map1.last"}));
+        EXPECT_EQ(files().remove_stale_temporaries(), 0);
+    }
+}
+
+TEST_F(GamepadMaps, OneBrokenFileIsNamedInOneLine) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* said;
+    } cases[] = {
+        {"map1 missing", [&] { files().remove(game::kGamepadMap1); }, "gamepad/map1 is missing"},
+        {"map0 not base64", [&] { files().write_file(game::kGamepadMap0, "%%"); },
+         "gamepad/map0 is damaged"},
+        {"map0 a pipe",
+         [&] {
+             files().remove(game::kGamepadMap0);
+             ASSERT_EQ(::mkfifo((files().root() / game::kGamepadMap0).c_str(), 0644), 0);
+         },
+         "gamepad/map0 is not a regular file"},
+        {"map1 too large",
+         [&] {
+             files().write_file(game::kGamepadMap1, "x");
+             fs::resize_file(files().root() / game::kGamepadMap1, 50 * 1024 * 1024);
+         },
+         "gamepad/map1 is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(files().root() / "gamepad");
+        store(map0(), mirror(map0()));
+        c.damage();
+        game::inic_globals();
+        testing::internal::CaptureStderr();
+        game::cargar_mapas_gamepad();
+        const std::string log = testing::internal::GetCapturedStderr();
+        expect_defaults();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(std::string(c.said) + "; the default maps are used"), std::string::npos)
+            << log;
+    }
 }
 
 TEST_F(GamepadMaps, OlderProtectedMapsAreLeftInPlace) {

@@ -3,6 +3,13 @@
 #include "state/settings.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/data/base64.hpp"
 #include "engine/platform/platform.hpp"
@@ -51,6 +58,11 @@ TEST_F(Settings, LimitsAndRoundsOutOfRangeValues) {
         {3, "1.7", &game::Global::bgvolume, 1},
         {4, "-0.2", &game::Global::fxvolume, 0},
         {7, "2.6", &game::Global::gpad_config, 3},
+        // Halves go to the even neighbour.
+        {7, "2.5", &game::Global::gpad_config, 2},
+        {7, "1.5", &game::Global::gpad_config, 2},
+        {10, "0.5", &game::Global::alter_view, 0},
+        {11, "2.5", &game::Global::gps_size_config, 2},
         {7, "9", &game::Global::gpad_config, 3},
         {5, "0.4", &game::Global::lang, 0},
         {5, "7", &game::Global::lang, 1},
@@ -111,6 +123,78 @@ TEST_F(Settings, GarbageLineKeepsTheCurrentValue) {
     EXPECT_EQ(global.gpad_config, 2);
     EXPECT_EQ(global.fxvolume, 0.5);
     EXPECT_EQ(global.gps_size_config, 2);
+}
+
+TEST_F(Settings, DamagedLinesAreReportedInOneLine) {
+    std::vector<std::string> lines;
+    for (const auto& t : full(1, "0")) lines.push_back(engine::base64_encode(t));
+    lines[2] = "!!not base64!!";
+    lines[6] = engine::base64_encode("two");
+    ASSERT_TRUE(files().write_lines("config/config", lines));
+    testing::internal::CaptureStderr();
+    game::cargar_ajustes();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("config/config is damaged (2 unreadable lines)"), std::string::npos) << log;
+}
+
+// What a fuzzer or a stray program can leave in the settings file's place. Each gives the
+// defaults at once, with one line saying why; none makes the start wait or fill the memory.
+TEST_F(Settings, HostileSettingsFilesGiveTheDefaultsAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path file = files().root() / "config/config";
+    const fs::path outside = files().root().string() + "-outside";
+    const struct {
+        const char* what;
+        std::function<void()> lay_down;
+        const char* reason;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"100 MB of holes",
+         [&] {
+             std::ofstream(file).put('\n');
+             ASSERT_EQ(::truncate(file.c_str(), 100LL * 1024 * 1024), 0);
+         },
+         "too large"},
+        {"100 MB of line breaks",
+         [&] {
+             std::ofstream out(file, std::ios::binary);
+             const std::string mb(1024 * 1024, '\n');
+             for (int i = 0; i < 100; ++i) out << mb;
+         },
+         "too large"},
+        {"a folder", [&] { fs::create_directories(file / "inner"); }, "not a regular file"},
+        {"a link out",
+         [&] {
+             fs::create_directories(outside);
+             std::ofstream(outside / "settings") << engine::base64_encode("0") << '\n';
+             fs::create_symlink(outside / "settings", file);
+         },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::create_directories(file.parent_path());
+        c.lay_down();
+        global.musica = 0;
+        global.bgvolume = 0.1;
+        testing::internal::CaptureStderr();
+        game::cargar_ajustes();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(global.musica, 1);
+        EXPECT_EQ(global.bgvolume, 0.85);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(std::string("config/config is ") + c.reason), std::string::npos) << log;
+    }
+    fs::remove_all(file);
+    fs::remove_all(outside);
+}
+
+TEST_F(Settings, MissingFileIsNoDamageAndSaysNothing) {
+    testing::internal::CaptureStderr();
+    game::cargar_ajustes();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Settings, SmoothingIsOffAfterEveryRead) {

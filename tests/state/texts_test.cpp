@@ -3,8 +3,10 @@
 #include "state/texts.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +96,36 @@ TEST_F(TextsTest, MissingKeyOrMissingFileGivesTheKeyBack) {
     EXPECT_EQ(engine::misses().names(engine::Miss::Text),
               (std::vector<std::string>{"sys:nokey", "sys:A", "items:item1"}));
     testing_support::expect_misses(engine::Miss::Text, 3);
+}
+
+// A pipe, a folder or an oversized file in a language file's place: nothing waits, nothing is
+// read, and one line names the file and what is wrong with it.
+TEST_F(TextsTest, LanguageFilesThatAreNoRegularFilesAreSkippedWithOneLine) {
+    ASSERT_EQ(::mkfifo((root_ / "es/essys.txt").c_str(), 0644), 0);
+    fs::create_directories(root_ / "es/esitems.txt");
+    ASSERT_EQ(::mkfifo((root_ / "es/es3.txt").c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
+    game::systext_load(root_);
+    game::itemtext_load(root_);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(global.text_sys.empty());
+    EXPECT_TRUE(global.text_items.empty());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_NE(log.find("essys.txt is not a regular file"), std::string::npos) << log;
+    EXPECT_NE(log.find("esitems.txt is not a regular file"), std::string::npos) << log;
+
+    game::DialogCursor cur;
+    game::dialog_init(cur, 3, 1, root_);
+    EXPECT_EQ(game::dialog_get(cur), "ERROR :(");
+    testing_support::expect_misses(engine::Miss::Dialogue, 1);
+}
+
+TEST_F(TextsTest, MissingLanguageFileIsSaidOnce) {
+    testing::internal::CaptureStderr();
+    game::systext_load(root_);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("essys.txt is missing"), std::string::npos) << log;
 }
 
 TEST_F(TextsTest, ReloadReadsTheNewLanguageIntoAFreshTable) {

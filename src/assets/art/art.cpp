@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/art/routines.hpp"
+#include "engine/data/paths.hpp"
 
 namespace art {
 
@@ -58,11 +59,9 @@ bool load_art_from_text(std::string_view sprite_table, std::string_view backgrou
 
 namespace {
 bool read_text(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto read = engine::read_data_file(path, engine::kDataFileCap);
+    if (!read.bytes) return false;
+    out = std::move(*read.bytes);
     return true;
 }
 }  // namespace

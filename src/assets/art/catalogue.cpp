@@ -181,6 +181,10 @@ std::string label(const json& j) {
 template <class Record, class Reader>
 bool read_table(std::string_view text, const char* key, std::vector<Record>& out, Reader reader,
                 std::ostream& log) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        log << "art: the " << key << " table is empty\n";
+        return false;
+    }
     auto root = engine::parse_json(text);
     if (!root || !root->is_object() || !root->contains(key) || !(*root)[key].is_array()) {
         log << "art: the " << key << " table is not an object with a \"" << key << "\" list\n";

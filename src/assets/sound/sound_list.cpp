@@ -3,8 +3,8 @@
 #include "assets/sound/sound_list.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "engine/data/paths.hpp"
 
 namespace sound {
 
@@ -14,14 +14,13 @@ std::filesystem::path table_path(const std::filesystem::path& data_root) {
 
 bool read_sound_table(const std::filesystem::path& data_root, std::vector<SoundSpec>& out,
                       std::string& error) {
-    std::ifstream file(table_path(data_root), std::ios::binary);
-    if (!file) {
-        error = "cannot read " + table_path(data_root).string();
+    auto read = engine::read_data_file(table_path(data_root), engine::kDataFileCap);
+    if (!read.bytes) {
+        error = "cannot read " + table_path(data_root).string() + " (" +
+                engine::describe(read.error) + ")";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return parse_sound_table(text.str(), out, error);
+    return parse_sound_table(*read.bytes, out, error);
 }
 
 void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) {

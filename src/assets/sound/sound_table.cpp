@@ -274,6 +274,10 @@ std::vector<SoundSpec> read_table(const json& root) {
 }  // namespace
 
 bool parse_sound_table(const std::string& text, std::vector<SoundSpec>& out, std::string& error) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        error = "the sound table is empty";
+        return false;
+    }
     const auto root = engine::parse_json(text);
     if (!root) {
         error = "not valid JSON";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/files.hpp"
 #include "engine/platform/identity.hpp"
 
 namespace engine {
@@ -22,6 +23,15 @@ std::filesystem::path game_data_root();
 std::filesystem::path find_data_root(const std::filesystem::path& exe_folder,
                                      const std::filesystem::path& source_tree,
                                      std::string_view data_folder);
+
+// The bytes of a shipped file (data tables, language files), or why there are none: only a
+// regular file of at most `cap` bytes is read, and a pipe in its place never makes this wait.
+// Links are followed, since an installed game may link its data from elsewhere.
+ReadResult read_data_file(const std::filesystem::path& path, std::size_t cap);
+
+// Whether `path` is a regular file (links followed) of at most `cap` bytes, asked without
+// opening it, for the files read a line at a time from a stream.
+bool is_readable_data_file(const std::filesystem::path& path, std::size_t cap);
 
 // The language of the first non-empty of LC_ALL, LC_MESSAGES and LANG: "es_ES.UTF-8" gives
 // "es". "C", "POSIX" and nothing at all give "en".
