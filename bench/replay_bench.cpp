@@ -128,12 +128,14 @@ void MusicFirstPlay(benchmark::State& state) {
         BenchMusicCue::track = audio.number_of(sound::first_tracks().front());
         double longest = 0, music_frame = 0;
         bool ready = false;
+        int tracks_ready = 0;  // of all sounds, effects included
         auto due = Clock::now();
         for (long f = 1; f <= kPacedFrames; ++f) {
             std::this_thread::sleep_until(due);
             due += std::chrono::microseconds(16'667);
             if (f == kMusicFrame) {
                 ready = audio.rendered(BenchMusicCue::track);
+                for (int n : audio.numbers()) tracks_ready += audio.rendered(n) ? 1 : 0;
                 BenchMusicCue::play_now = true;
             }
             const auto t0 = Clock::now();
@@ -146,6 +148,8 @@ void MusicFirstPlay(benchmark::State& state) {
         state.counters["longest_frame_ms"] = longest;
         state.counters["music_frame_ms"] = music_frame;
         state.counters["rendered_ahead"] = ready;
+        state.counters["sounds_ready"] = tracks_ready;
+        state.counters["sounds"] = double(audio.numbers().size());
     }
     // What that first play cost when music was rendered on first play.
     std::vector<sound::SoundSpec> table;
@@ -176,6 +180,6 @@ void ReplayGameRoom(benchmark::State& state) {
     state.counters["x_real_time"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
     state.SetLabel(g.rt->room_info().name);
 }
-BENCHMARK(ReplayGameRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayGameRoom)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
