@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/data/json.hpp"
+
 namespace replay {
 
 namespace {
@@ -11,7 +13,7 @@ using nlohmann::json;
 // Long arrays and objects are cut: the path already says where to look.
 std::string shown(const json& value) {
     constexpr std::size_t kLongest = 60;
-    std::string text = value.dump();
+    std::string text = engine::dump_json(value);  // a stray byte in a name must not throw
     if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
     return text;
 }

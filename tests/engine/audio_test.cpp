@@ -1,8 +1,15 @@
 // The audio layer's bookkeeping, checked on the headless kind: voices and priority stealing,
-// frame-counted lengths, pause and resume, group fades, and the command log.
+// frame-counted lengths, pause and resume, group fades, the command log, and lazy sounds
+// rendered ahead on background threads.
 #include "engine/audio/audio.hpp"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/audio/wav.hpp"
 
@@ -218,6 +225,126 @@ TEST_F(AudioTest, EmptyBufferEndsOnTheNextFrame) {
     ASSERT_GE(audio->play(3, 2, false), 0);
     run(1);
     EXPECT_FALSE(audio->is_playing(3));
+}
+
+// --- rendering ahead -------------------------------------------------------------------------
+
+void wait_rendered(const Audio& audio, const std::vector<int>& numbers) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int n : numbers)
+        while (!audio.rendered(n) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Music of a given length whose samples say which sound it is, counting its renders.
+struct Tracks {
+    std::mutex mutex;
+    std::vector<int> order;
+    std::map<int, int> renders;
+    std::function<SoundBuffer()> track(int number, int frames) {
+        return [this, number, frames] {
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(number);
+                ++renders[number];
+            }
+            SoundBuffer b = frames_long(frames);
+            b.samples.front() = std::int16_t(number);
+            return b;
+        };
+    }
+    void add(Audio& audio) {
+        for (int n : {10, 11, 12, 13})
+            audio.add_sound(n, "M_" + std::to_string(n), SoundGroup::Music, track(n, 5 + n));
+    }
+};
+
+// The same plays, frames and stops with and without the threads: the same log, buffers and ends.
+TEST(AudioRenderAhead, PlaysTheSameAsRenderingOnFirstUse) {
+    auto run = [](int threads, Tracks& tracks) {
+        auto audio = Audio::make_headless();
+        audio->set_render_threads(threads);
+        tracks.add(*audio);
+        audio->render_ahead({12});
+        std::vector<std::string> ends;
+        for (int f = 0; f < 40; ++f) {
+            if (f % 7 == 0) audio->play(10 + f / 7 % 4, 0, false);
+            audio->advance_frame();
+            for (int n : {10, 11, 12, 13})
+                if (audio->is_playing(n))
+                    ends.push_back(std::to_string(f) + ":" + std::to_string(n));
+        }
+        for (int n : {10, 11, 12, 13}) EXPECT_EQ(audio->buffer(n)->samples.front(), n);
+        auto log = audio->log();
+        log.insert(log.end(), ends.begin(), ends.end());
+        return log;
+    };
+    Tracks lazy, ahead;
+    EXPECT_EQ(run(0, lazy), run(2, ahead));
+    for (int n : {10, 11, 12, 13}) {
+        EXPECT_EQ(lazy.renders[n], 1) << n;
+        EXPECT_EQ(ahead.renders[n], 1) << n;
+    }
+}
+
+TEST(AudioRenderAhead, RendersTheFirstNumbersFirstThenTheRestInOrder) {
+    Tracks tracks;
+    auto audio = Audio::make_headless();
+    audio->set_render_threads(1);
+    tracks.add(*audio);
+    audio->add_sound(14, "S_Given", SoundGroup::Effects, frames_long(2));
+    audio->render_ahead({13, 11, 99});
+    wait_rendered(*audio, {10, 11, 12, 13});
+    EXPECT_EQ(tracks.order, (std::vector<int>{13, 11, 10, 12}));
+}
+
+TEST(AudioRenderAhead, NoThreadsRendersNothingAhead) {
+    Tracks tracks;
+    auto audio = Audio::make_headless();
+    EXPECT_EQ(audio->render_threads(), 0);
+    tracks.add(*audio);
+    audio->render_ahead({10});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(tracks.order.empty());
+    EXPECT_FALSE(audio->rendered(10));
+}
+
+// A track still being rendered on a thread holds up only its own play: another one not begun is
+// rendered by the caller at once, and the slow one plays as soon as its render ends.
+TEST(AudioRenderAhead, PlayWaitsOnlyForTheTrackItStarts) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> begun;
+    auto audio = Audio::make_headless();
+    audio->set_render_threads(1);
+    audio->add_sound(1, "M_Slow", SoundGroup::Music, [&] {
+        begun.set_value();
+        released.wait_for(std::chrono::seconds(20));
+        return frames_long(30);
+    });
+    audio->add_sound(2, "M_Quick", SoundGroup::Music, [] { return frames_long(3); });
+    audio->render_ahead({1});
+    begun.get_future().wait();
+    EXPECT_GE(audio->play(2, 0, false), 0);
+    EXPECT_FALSE(audio->rendered(1)) << "the quick track waited for the slow one";
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        release.set_value();
+    });
+    EXPECT_GE(audio->play(1, 0, false), 0);
+    later.join();
+    ASSERT_TRUE(audio->rendered(1));
+    EXPECT_EQ(audio->buffer(1)->frames(), 30u * 735);
+}
+
+TEST(AudioRenderAhead, AFailedRenderFailsThePlayThatNeedsIt) {
+    auto audio = Audio::make_headless();
+    audio->set_render_threads(1);
+    audio->add_sound(1, "M_Broken", SoundGroup::Music,
+                     []() -> SoundBuffer { throw std::runtime_error("no memory"); });
+    audio->render_ahead({});
+    wait_rendered(*audio, {1});
+    EXPECT_THROW(audio->play(1, 0, true), std::runtime_error);
 }
 
 TEST(AudioSdl, OpensOnTheDummyDriverOrFallsBackAndStillKeepsTheBooks) {

@@ -44,6 +44,12 @@ TEST(DataJson, InvalidUtf8InAStringStillDumps) {
     EXPECT_TRUE(parse_json(text).has_value()) << text;
 }
 
+// The replay tool writes its dumps indented; a stray byte in a name must not stop the dump.
+TEST(DataJson, IndentedDumpReplacesInvalidBytes) {
+    const json value = {{"name", std::string("Da\xff\xc3")}, {"hp", 3}};
+    EXPECT_EQ(dump_json(value, 1), "{\n \"hp\": 3,\n \"name\": \"Da\xef\xbf\xbd\xef\xbf\xbd\"\n}");
+}
+
 TEST(DataJson, NotANumberDumpsAsNull) {
     EXPECT_EQ(dump_json(json(std::numeric_limits<double>::quiet_NaN())), "null");
 }

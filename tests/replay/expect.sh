@@ -2,7 +2,7 @@
 # A committed replay fails on a changed expected value and on nothing else: a copy of the glory
 # replay with one value altered fails with status 1 and names exactly that path. Without its
 # save folder the same copy fails too (the glory marker matters), a run cut short of an
-# expected frame fails, and a checking run leaves no temporary save area behind.
+# expected frame fails, and a run leaves no temporary save area behind unless told to keep it.
 set -euo pipefail
 replay=$1
 replays=$2
@@ -46,4 +46,12 @@ grep -q "globals.enablepain: expected 1, got 0.0" "$work/err" ||
 must_fail --check "$replays/startup" --frames 120
 grep -q "stopped after frame 120, before the expected frame 335" "$work/err" ||
   fail "a run cut short passed: $(cat "$work/err")"
+
+"$replay" --frames 5 2>"$work/err" || fail "a plain run failed: $(cat "$work/err")"
+[ -z "$(ls -A "$TMPDIR")" ] || fail "a plain run left its save area: $(ls "$TMPDIR")"
+grep -q "removed at exit" "$work/err" || fail "the save area's fate is not told: $(cat "$work/err")"
+"$replay" --frames 5 --keep-save 2>"$work/err" || fail "a kept run failed: $(cat "$work/err")"
+kept=$(sed -n 's/^orvane-replay: temporary save area \(.*\) (kept)$/\1/p' "$work/err")
+[ -n "$kept" ] && [ -d "$kept" ] && [ -d "$kept/config" ] ||
+  fail "--keep-save did not keep the named save area: $(cat "$work/err")"
 echo "a changed expected value fails its replay"

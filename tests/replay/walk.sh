@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new game walked through the replay tool: Dadad stands in R_Intro1 with control, walks right
 # at 4 pixels a frame for 60 frames in her side pose with the walking animation running, and
-# stands still once the key is let go. WALK_SHOT_DIR, when set, keeps the screenshots there.
+# stands still once the key is let go, in the same pictures and state whether or not every frame
+# is rasterised. WALK_SHOT_DIR, when set, keeps the screenshots there.
 set -euo pipefail
 replay=$1
 work=$(mktemp -d)
@@ -51,4 +52,11 @@ check(iw > 0, "the walking animation did not run")
 check(i2 == i1, "the animation runs on while she stands")
 PY
 [ -s "$shots/walking.png" ] || fail "no screenshot of her walking"
+# The replay rasterises only the screenshots' frames; drawing every frame gives the same bytes.
+"$replay" --save-dir "$work/save2" --frames 880 --script "$work/play" --draw-every-frame \
+  --dump "880:$work/later2.json" --shot "830:$work/walking2.png" --shot "880:$work/standing2.png" \
+  2>"$work/err" || fail "the fully drawn replay failed: $(cat "$work/err")"
+cmp -s "$shots/walking.png" "$work/walking2.png" || fail "the walking picture differs when drawn every frame"
+cmp -s "$shots/standing.png" "$work/standing2.png" || fail "the standing picture differs when drawn every frame"
+cmp -s "$work/later.json" "$work/later2.json" || fail "the state differs when drawn every frame"
 echo "Dadad walks in the opening room"

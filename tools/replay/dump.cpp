@@ -43,6 +43,8 @@ nlohmann::json state_dump(engine::Runtime& rt, long frame) {
     nlohmann::json d;
     d["frame"] = frame;
     d["room"] = {{"number", rt.room()}, {"name", rt.room_info().name}};
+    const engine::View& v = rt.view();
+    d["view"] = {{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
     d["globals"] = game::globals_json();
     d["player"] = player_entry(rt);
     std::map<std::string, int> kinds;

@@ -1,6 +1,6 @@
-// The replay tool's state dump: the room, every game-state global, every instance, and two
-// views of them that committed replays compare against: the player alone and how many
-// instances of each kind there are.
+// The replay tool's state dump: the room, the view's rectangle, every game-state global, every
+// instance, and two views of them that committed replays compare against: the player alone and
+// how many instances of each kind there are.
 #pragma once
 
 #include <nlohmann/json.hpp>

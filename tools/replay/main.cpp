@@ -2,13 +2,18 @@
 // feeding a script of timed events and writing screenshots and state dumps on the way; it can
 // also hold the dumps against expected ones, which makes a recorded replay a regression test.
 //
-//   orvane-replay [--save-dir DIR] [--save-from DIR] [--seed N] [--lang CODE] [--frames N]
-//                 [--script FILE] [--expect FILE] [--check DIR]
-//                 [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
+//   orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N] [--lang CODE]
+//                 [--frames N] [--script FILE] [--expect FILE] [--check DIR]
+//                 [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]... [--draw-every-frame]
+//                 [--help]
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
-// "--shot 5:a.png" saves the picture that frame drew. Exit status: 0, 1 when an expected dump
-// differs or a file cannot be written, 2 for bad arguments.
+// "--shot 5:a.png" saves the picture that frame drew. Without --save-dir the run uses a fresh
+// temporary save area and removes it at exit, unless --keep-save keeps it for a look. Only the
+// frames of screenshots are rasterised (every draw handler runs in every frame all the same);
+// --draw-every-frame rasterises them all, as the window does, to compare.
+// Exit status: 0, 1 when an expected dump differs or a file cannot be written, 2 for bad
+// arguments.
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +27,7 @@
 
 #include "dump.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/data/json.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
@@ -40,6 +46,8 @@ constexpr std::size_t kDifferencesShown = 10;
 struct Options {
     fs::path save_dir;
     std::string save_from;
+    bool keep_save = false;
+    bool draw_every_frame = false;
     std::uint64_t seed = 1;
     std::string lang;
     long frames = -1;
@@ -49,12 +57,14 @@ struct Options {
     std::multimap<long, std::string> shots, dumps;
 };
 
+constexpr const char* kUsage =
+    "usage: orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N]\n"
+    "                     [--lang CODE] [--frames N] [--script FILE] [--expect FILE]\n"
+    "                     [--check DIR] [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n"
+    "                     [--draw-every-frame] [--help]\n";
+
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr
-        << "orvane-replay: " << problem << "\n"
-        << "usage: orvane-replay [--save-dir DIR] [--save-from DIR] [--seed N] [--lang CODE]\n"
-           "                     [--frames N] [--script FILE] [--expect FILE] [--check DIR]\n"
-           "                     [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n";
+    std::cerr << "orvane-replay: " << problem << "\n" << kUsage;
     std::exit(2);
 }
 
@@ -100,8 +110,15 @@ Options parse(int argc, char** argv) {
             if (i + 1 >= argc) usage(flag + " needs a value");
             return argv[++i];
         };
-        if (flag == "--save-dir") {
+        if (flag == "--help" || flag == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (flag == "--save-dir") {
             o.save_dir = value();
+        } else if (flag == "--keep-save") {
+            o.keep_save = true;
+        } else if (flag == "--draw-every-frame") {
+            o.draw_every_frame = true;
         } else if (flag == "--save-from") {
             set_once(o.save_from, "--save-from", value());
         } else if (flag == "--seed") {
@@ -146,6 +163,14 @@ Options parse(int argc, char** argv) {
     }
     if (!o.save_from.empty() && !fs::is_directory(o.save_from))
         usage("--save-from wants a folder, not " + o.save_from);
+    if (o.keep_save && !o.save_dir.empty())
+        usage("--keep-save is for the temporary save area; --save-dir's folder is always kept");
+    // An output the run never reaches would be silently missing.
+    for (const auto* outputs : {&o.shots, &o.dumps})
+        if (o.frames >= 0 && !outputs->empty() && outputs->rbegin()->first > o.frames)
+            usage((outputs == &o.shots ? "--shot" : "--dump") + std::string(" at frame ") +
+                  std::to_string(outputs->rbegin()->first) + " is after the last frame (--frames " +
+                  std::to_string(o.frames) + ")");
     return o;
 }
 
@@ -180,7 +205,7 @@ bool copy_save_area(const fs::path& from, const fs::path& to) {
 
 bool write_dump(const nlohmann::json& dump, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    out << dump.dump(1) << "\n";
+    out << engine::dump_json(dump, 1) << "\n";
     return bool(out);
 }
 
@@ -226,6 +251,7 @@ int run(engine::Runtime& rt, const Options& o) {
     for (; f <= last && !rt.ended(); ++f) {
         for (; next_event < o.script.size() && o.script[next_event].frame <= f; ++next_event)
             apply(rt, o.script[next_event]);
+        if (o.shots.count(f)) rt.want_picture();
         rt.frame();
         for (auto [it, end] = o.shots.equal_range(f); it != end; ++it)
             if (!engine::save_png(rt.screen(), it->second)) {
@@ -247,6 +273,13 @@ int run(engine::Runtime& rt, const Options& o) {
                   << ", before the expected frame " << missed->first << "\n";
         status = 1;
     }
+    // The game ended before an output's frame.
+    for (const auto* outputs : {&o.shots, &o.dumps})
+        for (auto it = outputs->lower_bound(f); it != outputs->end(); ++it) {
+            std::cerr << "orvane-replay: the run stopped after frame " << f - 1 << ", before "
+                      << it->second << " (frame " << it->first << ")\n";
+            status = 1;
+        }
     return status;
 }
 
@@ -255,11 +288,10 @@ int run(engine::Runtime& rt, const Options& o) {
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
     const bool temporary = o.save_dir.empty();
-    // Runs that check expectations are tests: their temporary save area goes with them.
-    const bool keep_save = !temporary || o.expected.empty();
     if (temporary) {
         o.save_dir = fresh_save_dir();
-        if (keep_save) std::cerr << "orvane-replay: save area " << o.save_dir.string() << "\n";
+        std::cerr << "orvane-replay: temporary save area " << o.save_dir.string()
+                  << (o.keep_save ? " (kept)\n" : " (removed at exit; --keep-save keeps it)\n");
     }
     if (!o.lang.empty()) {
         // The game reads the system language from the environment, as it does on a desktop.
@@ -272,13 +304,14 @@ int main(int argc, char** argv) {
         engine::RuntimeConfig config;
         config.identity = game::runtime_identity();
         config.headless = true;
+        config.draw_on_request = !o.draw_every_frame;
         config.save_dir = o.save_dir;
         config.seed = o.seed;
         engine::Runtime rt(config);
         rt.platform().open({});
         status = run(rt, o);
     }
-    if (!keep_save) {
+    if (temporary && !o.keep_save) {
         std::error_code ec;
         fs::remove_all(o.save_dir, ec);
     }

@@ -1,5 +1,6 @@
 // Loading the sound table into the audio layer. Start-up cost matters: effects are short and
-// rendered here, while each music track keeps its parsed pattern and renders on first play.
+// rendered here, while each music track keeps its parsed pattern and is rendered on the audio
+// layer's background threads, so that no frame waits for one (about 60 ms a track).
 #include "assets/sound/sound_list.hpp"
 
 #include <cstdio>
@@ -23,6 +24,12 @@ bool read_sound_table(const std::filesystem::path& data_root, std::vector<SoundS
     return parse_sound_table(*read.bytes, out, error);
 }
 
+const std::vector<std::string>& first_tracks() {
+    // Dadad's house, where a new game begins, then the hills outside it.
+    static const std::vector<std::string> names{"M_Hogar", "M_Colinas"};
+    return names;
+}
+
 void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) {
     for (const SoundSpec& entry : table) {
         if (entry.group == engine::SoundGroup::Effects)
@@ -31,6 +38,10 @@ void register_sounds(engine::Audio& audio, const std::vector<SoundSpec>& table) 
             audio.add_sound(entry.number, entry.name, entry.group,
                             [entry] { return render(entry); });
     }
+    std::vector<int> first;
+    for (const std::string& name : first_tracks())
+        if (const int n = audio.number_of(name); n >= 0) first.push_back(n);
+    audio.render_ahead(first);
 }
 
 }  // namespace sound

@@ -56,7 +56,28 @@ void Audio::add_sound(int number, std::string name, SoundGroup group, SoundBuffe
 
 void Audio::add_sound(int number, std::string name, SoundGroup group,
                       std::function<SoundBuffer()> render) {
-    add_entry(number, Sound{std::move(name), group, std::nullopt, std::move(render), 0});
+    add_entry(number, Sound{std::move(name), group, std::nullopt,
+                            std::make_shared<RenderJob>(std::move(render)), 0});
+}
+
+void Audio::render_ahead(const std::vector<int>& first) {
+    if (render_threads_ <= 0) return;
+    std::vector<std::shared_ptr<RenderJob>> jobs;
+    auto queue = [&](const Sound& s) {
+        if (s.job && std::find(jobs.begin(), jobs.end(), s.job) == jobs.end())
+            jobs.push_back(s.job);
+    };
+    for (int number : first)
+        if (const auto it = sounds_.find(number); it != sounds_.end()) queue(it->second);
+    for (const auto& [number, sound] : sounds_) queue(sound);
+    ahead_.reset();
+    ahead_ = std::make_unique<RenderQueue>(std::move(jobs), render_threads_);
+}
+
+bool Audio::rendered(int number) const {
+    const auto it = sounds_.find(number);
+    if (it == sounds_.end()) return false;
+    return it->second.rendered.has_value() || (it->second.job && it->second.job->done());
 }
 
 bool Audio::has_sound(int number) const { return sounds_.count(number) != 0; }
@@ -85,8 +106,8 @@ Audio::Sound* Audio::find(int number) {
 
 const SoundBuffer& Audio::ensure_rendered(Sound& sound) {
     if (!sound.rendered) {
-        sound.rendered = sound.render ? sound.render() : SoundBuffer{};
-        sound.render = nullptr;
+        sound.rendered = sound.job ? sound.job->take() : SoundBuffer{};
+        sound.job = nullptr;
         sound.length_frames = frames_for(*sound.rendered);
     }
     return *sound.rendered;

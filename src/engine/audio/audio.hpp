@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/render_queue.hpp"
 #include "engine/audio/sound_buffer.hpp"
 
 namespace engine {
@@ -46,9 +47,9 @@ class Audio {
     Audio& operator=(const Audio&) = delete;
     virtual ~Audio();
 
-    // A sound is given as a buffer, or as a renderer called the first time the sound is played
-    // or its buffer asked for (music is long: render it lazily). Adding a number again replaces
-    // that sound and stops its voices.
+    // A sound is given as a buffer, or as a renderer (music is long to render): called ahead on
+    // a background thread after render_ahead, else the first time the sound is played or its
+    // buffer asked for. Adding a number again replaces that sound and stops its voices.
     void add_sound(int number, std::string name, SoundGroup group, SoundBuffer buffer);
     void add_sound(int number, std::string name, SoundGroup group,
                    std::function<SoundBuffer()> render);
@@ -56,6 +57,18 @@ class Audio {
     int number_of(const std::string& name) const;  // -1 if none
     std::optional<SoundGroup> group_of(int number) const;
     std::vector<int> numbers() const;  // ascending
+
+    // Starts rendering every lazy sound not rendered yet on render_threads() background
+    // threads: the numbers in `first` in that order, then the rest by number. play() or buffer()
+    // of a sound still being rendered waits for that sound only, and one not yet begun is
+    // rendered at once by the caller, so the log and what plays in which frame are the same
+    // whether or not the threads got there first. With no threads it does nothing.
+    void render_ahead(const std::vector<int>& first);
+    // The SDL kind uses 2, the headless kind 0 (tests and replays render on first use).
+    void set_render_threads(int n) { render_threads_ = n < 0 ? 0 : n; }
+    int render_threads() const { return render_threads_; }
+    // The sound's buffer is there without waiting (rendered, or given as a buffer).
+    bool rendered(int number) const;
 
     // A handle (>= 0, never reused) or -1 (unknown sound / no free voice).
     int play(int number, int priority, bool loop);
@@ -101,7 +114,7 @@ class Audio {
         std::string name;
         SoundGroup group = SoundGroup::Effects;
         std::optional<SoundBuffer> rendered;
-        std::function<SoundBuffer()> render;
+        std::shared_ptr<RenderJob> job;  // while not rendered
         int length_frames = 0;
     };
     struct Voice {
@@ -135,6 +148,8 @@ class Audio {
     double master_ = 1.0;
     int next_handle_ = 0;
     std::vector<std::string> log_;
+    int render_threads_ = 0;
+    std::unique_ptr<RenderQueue> ahead_;  // last: its threads stop before the sounds go
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ struct DeviceSound {
 class SdlAudio final : public Audio {
   public:
     SdlAudio(int rate, int channels) : rate_(rate), channels_(channels) {
+        set_render_threads(2);
         Mix_AllocateChannels(kVoiceCount);
         Mix_Volume(-1, MIX_MAX_VOLUME);
     }

@@ -739,8 +739,11 @@ void Runtime::frame() {
     phase_animation();                                    // 10
     phase_outside();                                      // 11
     update_view();
+    canvas_->set_raster(!config_.headless || !config_.draw_on_request || picture_wanted_);
+    picture_wanted_ = false;
     draw_world();    // 12
     draw_overlay();  // 13
+    canvas_->set_raster(true);
     audio_->advance_frame();
     input_->end_frame();
     remove_dead();

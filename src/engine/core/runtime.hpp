@@ -55,6 +55,10 @@ struct RuntimeConfig {
     bool audio = true;     // open the sound device (sdl backend only)
     int view_width = 960;  // headless view width
     bool bitmap_fonts_only = false;
+    // Headless only: the frame's world and overlay draw handlers all run, but their pixels are
+    // made only in frames asked for by want_picture(). Nothing in the game reads the screen's
+    // pixels back (the camera reads its size, which stays right), so the state is the same.
+    bool draw_on_request = false;
     AppIdentity identity;  // names the window, the default save area and the installed data
 };
 
@@ -212,6 +216,9 @@ class Runtime {
     void frame();  // one whole frame, drawing included
     int run();     // the main loop on the platform; returns the exit status
     const Image& screen() const;
+    // The next frame rasterises its picture even under draw_on_request (a screenshot is due).
+    void want_picture() { picture_wanted_ = true; }
+    void set_draw_on_request(bool on) { config_.draw_on_request = on; }
 
     static Runtime* current() { return running_; }
 
@@ -281,6 +288,7 @@ class Runtime {
     int room_ = -1;
     int pending_room_ = -1;
     bool ended_ = false;
+    bool picture_wanted_ = false;
     View view_;
     std::uint64_t frame_ = 0;
     std::vector<std::pair<int, bool>> queued_keys_;

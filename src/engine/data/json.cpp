@@ -18,9 +18,9 @@ std::optional<nlohmann::json> parse_json(std::string_view text) {
     }
 }
 
-std::string dump_json(const nlohmann::json& value) {
+std::string dump_json(const nlohmann::json& value, int indent) {
     try {
-        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const std::exception&) {
         return "null";
     }

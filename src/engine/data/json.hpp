@@ -13,9 +13,10 @@ namespace engine {
 // Garbage, truncated or empty text gives nullopt.
 std::optional<nlohmann::json> parse_json(std::string_view text);
 
-// Compact text. Strings holding invalid UTF-8 are written with U+FFFD in place of the bad bytes
-// rather than failing, and NaN / infinity come out as null.
-std::string dump_json(const nlohmann::json& value);
+// Compact text, or with `indent` spaces a level and one member a line when indent >= 0. Strings
+// holding invalid UTF-8 are written with U+FFFD in place of the bad bytes rather than failing,
+// and NaN / infinity come out as null.
+std::string dump_json(const nlohmann::json& value, int indent = -1);
 
 // A number stored either as a JSON number or as its decimal text ("12", " -3.5 "): older files
 // hold both. Anything else (missing, bool, object, text that is not wholly a number) gives

@@ -25,7 +25,7 @@ void Canvas::begin_frame(int width, int height, Pixel clear) {
     targets_.clear();
     if (screen_.width != width || screen_.height != height)
         screen_ = Image(width, height, clear);
-    else
+    else if (raster_)
         std::fill(screen_.pixels.begin(), screen_.pixels.end(), clear);
 }
 
@@ -46,6 +46,7 @@ double Canvas::view_x(double x) const { return std::floor(x - offset_x() + 0.5);
 double Canvas::view_y(double y) const { return std::floor(y - offset_y() + 0.5); }
 
 void Canvas::clear(Pixel c) {
+    if (!drawing()) return;
     Image& t = target();
     std::fill(t.pixels.begin(), t.pixels.end(), c);
 }
@@ -55,7 +56,7 @@ void Canvas::clear(Pixel c) {
 void Canvas::draw_picture(const Image& img, raster::Rect part, double x, double y, double ox,
                           double oy, double xscale, double yscale, double angle, Pixel blend,
                           double alpha) {
-    if (img.empty()) return;
+    if (img.empty() || !drawing()) return;
     Image& dst = target();
     const raster::Transform t{view_x(x), view_y(y), ox, oy, xscale, yscale, angle};
     const raster::Paint paint{blend, raster::alpha_byte(alpha), blend_};

@@ -13,6 +13,10 @@
 // - Shapes: rectangles cover both corner pixels; circles and triangles cover the pixels whose
 //   rounded coordinates lie inside them (edges included); a circle's outline is one pixel wide.
 // - begin_frame drops any surface target left set from the frame before.
+// - With rasterising off (set_raster(false)), drawing on the screen costs nothing and changes no
+//   pixel: the calls, the draw state and text measuring behave as ever, begin_frame still sizes
+//   the screen, and surfaces are drawn into as usual, since a surface keeps its picture from one
+//   frame to the next. Headless runs turn it off on the frames nobody looks at.
 // - Text: "#" and a line feed break the line, "\#" draws "#", carriage returns are skipped. A line
 //   is as high as the font's line height (or sep); Center takes half the line's width off x,
 //   rounded down, Middle half the text's height off y.
@@ -38,6 +42,8 @@ class Canvas {
 
     void begin_frame(int width, int height, Pixel clear = rgba(0, 0, 0));
     const Image& screen() const { return screen_; }
+    void set_raster(bool on) { raster_ = on; }
+    bool raster() const { return raster_; }
 
     // Subtracted from every coordinate drawn on the screen (the view position); surfaces ignore it.
     void set_origin(double x, double y);
@@ -130,6 +136,7 @@ class Canvas {
 
     Image& target();
     bool on_surface() const { return !targets_.empty(); }
+    bool drawing() const { return raster_ || on_surface(); }
     // The view origin in effect: surfaces are drawn in their own coordinates.
     double offset_x() const { return on_surface() ? 0.0 : origin_x_; }
     double offset_y() const { return on_surface() ? 0.0 : origin_y_; }
@@ -166,6 +173,7 @@ class Canvas {
     int font_ = 0;
     HAlign halign_ = HAlign::Left;
     VAlign valign_ = VAlign::Top;
+    bool raster_ = true;
 };
 
 }  // namespace engine

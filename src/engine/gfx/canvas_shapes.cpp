@@ -66,9 +66,12 @@ void Canvas::fill_rows(int y0, int y1, int x0, int x1) {
         raster::fill_span(t, y, x0, x1, c, blend_);
 }
 
-void Canvas::draw_point(double x, double y) { plot(to_px(view_x(x)), to_px(view_y(y))); }
+void Canvas::draw_point(double x, double y) {
+    if (drawing()) plot(to_px(view_x(x)), to_px(view_y(y)));
+}
 
 void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
+    if (!drawing()) return;
     int l = to_px(view_x(x1)), r = to_px(view_x(x2));
     int t = to_px(view_y(y1)), b = to_px(view_y(y2));
     if (l > r) std::swap(l, r);
@@ -85,6 +88,7 @@ void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool out
 
 void Canvas::draw_roundrect(double x1, double y1, double x2, double y2, bool outline,
                             double radius) {
+    if (!drawing()) return;
     int l = to_px(view_x(x1)), r = to_px(view_x(x2));
     int t = to_px(view_y(y1)), b = to_px(view_y(y2));
     if (l > r) std::swap(l, r);
@@ -108,7 +112,7 @@ void Canvas::draw_roundrect(double x1, double y1, double x2, double y2, bool out
 }
 
 void Canvas::draw_circle(double x, double y, double r, bool outline) {
-    if (!(r >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (!drawing() || !(r >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
     const double cx = x - offset_x();
     const double cy = y - offset_y();
     Image& dst = target();
@@ -170,6 +174,7 @@ bool Canvas::clip_line(double& x0, double& y0, double& x1, double& y1) {
 }
 
 void Canvas::draw_line(double x1, double y1, double x2, double y2, double width) {
+    if (!drawing()) return;
     if (!(width > 1)) {
         double ax = view_x(x1), ay = view_y(y1), bx = view_x(x2), by = view_y(y2);
         if (!std::isfinite(ax + ay + bx + by) || !clip_line(ax, ay, bx, by)) return;
@@ -195,6 +200,7 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
 
 void Canvas::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                            bool outline) {
+    if (!drawing()) return;
     if (outline) {
         draw_line(x1, y1, x2, y2);
         draw_line(x2, y2, x3, y3);

@@ -88,6 +88,7 @@ std::vector<Canvas::TextLine> Canvas::layout(std::string_view s, double width) c
 
 void Canvas::text_at(double x, double y, std::string_view s, double sep, double width,
                      double xscale, double yscale, double angle) {
+    if (!drawing()) return;
     const std::vector<TextLine> lines = layout(s, width);
     const double step = line_step(sep);
     const double total = step * double(lines.size());
