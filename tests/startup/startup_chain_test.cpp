@@ -17,6 +17,7 @@
 #include "rooms/room_catalogue.hpp"
 #include "startup/startup.hpp"
 #include "state/global.hpp"
+#include "state/settings.hpp"
 #include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
@@ -79,6 +80,19 @@ TEST_F(StartupChain, InicLeavesTheFoldersAndTheStartUpGlobals) {
     EXPECT_DOUBLE_EQ(rt().audio().master_gain(), 0.8);
     EXPECT_FALSE(rt().canvas().smoothing());
     EXPECT_EQ(global.st_lang, global.st_lang_x.at(std::size_t(global.lang)));
+}
+
+// The saved volumes are the sound groups' gains from the first room on, not only after a pause.
+TEST_F(StartupChain, InicGivesTheSoundGroupsTheSavedVolumes) {
+    ASSERT_TRUE(rt().files().make_dir("config"));
+    global.bgvolume = 0.4;
+    global.fxvolume = 0.6;
+    ASSERT_TRUE(game::guardar_ajustes());
+    global.bgvolume = global.fxvolume = 1;
+    rt().start(room("RINIT"));
+    EXPECT_DOUBLE_EQ(global.bgvolume, 0.4);
+    EXPECT_DOUBLE_EQ(rt().audio().group_gain(engine::SoundGroup::Music), 0.4);
+    EXPECT_DOUBLE_EQ(rt().audio().group_gain(engine::SoundGroup::Effects), 0.6);
 }
 
 // The maker's logo, frame by frame from its room's first frame: the cover (a) and the timer
