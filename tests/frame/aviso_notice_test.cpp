@@ -182,8 +182,9 @@ TEST_F(Notice, Aviso2DrawsItsIconUnderItsText) {
     frames(21);
     ASSERT_DOUBLE_EQ(n.a, 1);
     const engine::Image& screen = rt().screen();
-    const int left = int(n.mitad - std::floor(n.w / 2) - 12), right = int(n.mitad + n.w / 2 + 12);
-    int dark = 0;  // inside the box
+    // Between the icon's left edge and the box's right corners, the box's height through.
+    const int left = int(n.mitad - std::floor(n.w / 2) + 20), right = int(n.mitad + n.w / 2);
+    int dark = 0;
     for (int y = int(n.yp); y < int(n.yp + n.h + 24); ++y)
         for (int x = left; x < right; ++x) {
             const engine::Pixel p = screen.get(x, y);
