@@ -28,8 +28,9 @@ class Enemigo : public engine::Instance {
     // Default: its `sub`, `xs` and `a`.
     virtual PictureFields picture_fields() const;
 
-    // Asked in the player's end step, every frame, of each monster whose mask meets hers, all of
-    // them, also after one has hit her that frame: the rule itself tests her invulnerability.
+    // Asked by the player's collision handler, every frame, of each monster whose mask meets
+    // hers, all of them, also after one has hit her that frame: the rule itself tests her
+    // invulnerability.
     // Default, the ordinary monster: while she is vulnerable and has control and her feet box to
     // y + 24 meets it, she takes its `ataque`, and it stops chasing her for a second.
     virtual void on_player_touch(Jugador& p);

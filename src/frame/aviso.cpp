@@ -80,9 +80,14 @@ void NoticeBox::place_above_hero() {
     }
 }
 
-void NoticeBox::draw_box(double text_x, double text_y) {
-    engine::Canvas& c = rt().canvas();
+void NoticeBox::draw_box() {
     draw_frame(24);
+    rt().canvas().set_alpha(1);
+}
+
+void NoticeBox::draw_text(double text_x, double text_y) {
+    engine::Canvas& c = rt().canvas();
+    c.set_alpha(a);
     c.set_color(engine::rgba(0, 0, 0));
     c.set_font(f);
     c.set_halign(engine::HAlign::Center);
@@ -93,7 +98,8 @@ void NoticeBox::draw_box(double text_x, double text_y) {
 
 void NoticeBox::on_draw_overlay() {
     if (a <= 0) return;
-    draw_box(mitad, yp + 12);
+    draw_box();
+    draw_text(mitad, yp + 12);
     draw_prompt();
 }
 
@@ -186,10 +192,11 @@ void Aviso2::closing() {
 
 void Aviso2::on_draw_overlay() {
     if (a <= 0) return;
-    draw_box(mitad + 24, yp + 14);
+    draw_box();
     rt().canvas().draw_sprite_ext(sp, sub, mitad - std::floor(w / 2) + 20,
                                   yp + std::floor((h + 24) / 2), 1, 1, 0,
                                   engine::rgba(255, 255, 255), a);
+    draw_text(mitad + 24, yp + 14);
     draw_prompt();
 }
 

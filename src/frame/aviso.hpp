@@ -58,7 +58,10 @@ class NoticeBox : public PromptBox {
     // Measures str at wi, `extra_w`/`extra_h` added to the box.
     void measure(double extra_w, double extra_h);
     void place_above_hero();
-    void draw_box(double text_x, double text_y);
+    // The white box, then the text centred at (text_x, text_y): what a notice draws between them
+    // (Aviso2's icon) goes over the box and under the text.
+    void draw_box();
+    void draw_text(double text_x, double text_y);
     // The display back with control; the gem counter may roll meanwhile.
     void give_back_control(bool roll_gems);
 };

@@ -143,11 +143,12 @@ void CTRL::on_alarm(int n) {
                     rt().create_kind(kind_named("AvisoAura"), p->x, p->y);
             }
             break;
+        // The display's two fades run on their own: starting one leaves the other running, and
+        // while both run each frame takes both steps.
         case kDisplayIn:
             display_in();
             break;
         case kDisplayOut:
-            alarm[kDisplayIn] = -1;
             b = std::max(0.0, b - 0.25);
             if (b > 0) alarm[kDisplayOut] = 1;
             break;
@@ -200,7 +201,6 @@ void CTRL::room_fade_in() {
 }
 
 void CTRL::display_in() {
-    alarm[kDisplayOut] = -1;
     b = std::min(1.0, b + 0.2);
     if (b < 1) {
         alarm[kDisplayIn] = 1;

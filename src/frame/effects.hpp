@@ -73,7 +73,8 @@ class FX_Cura : public engine::Instance {
 class FX_Llama : public engine::Instance {
     ENGINE_KIND(FX_Llama, engine::Instance)
   public:
-    enum : int { kGrow = 0, kBurnOut = 1, kDieDown = 2 };  // alarms
+    // Alarms: kGrow each frame up to full light; kDieDown first after the burn, then each frame.
+    enum : int { kGrow = 0, kDieDown = 1 };
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;

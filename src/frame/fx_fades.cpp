@@ -118,12 +118,11 @@ void FX_Llama::on_alarm(int n) {
         if (image_alpha >= 1 - kEpsilon) {
             image_alpha = 1;
             image_yscale = 1;
-            alarm[kBurnOut] = 45 + int(rt().random().whole(35));
+            // The first step down comes as the burn ends: fully lit for exactly the burn.
+            alarm[kDieDown] = 45 + int(rt().random().whole(35));
         } else {
             alarm[kGrow] = 1;
         }
-    } else if (n == kBurnOut) {
-        alarm[kDieDown] = 1;
     } else if (n == kDieDown) {
         image_alpha -= 0.1;
         if (image_alpha <= kEpsilon)

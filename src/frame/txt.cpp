@@ -57,10 +57,9 @@ std::string rewrap_words(const engine::Canvas& canvas, std::string_view page, do
         std::string piece(page.substr(from, to - from));
         if (!last) piece += ' ';
         const std::string line = out.substr(line_start(out));
-        if (!line.empty() && canvas.string_width(line + piece) > wi) {
-            while (!out.empty() && out.back() == ' ') out.pop_back();
-            out += '#';
-        }
+        // The space after the line's last word stays before the break: the bubble's width is
+        // measured with it.
+        if (!line.empty() && canvas.string_width(line + piece) > wi) out += '#';
         out += piece;
         from = to + 1;
     }

@@ -22,8 +22,9 @@ inline constexpr int kMaxPages = 60;
 inline constexpr engine::InstanceId kHablaChara = 1;
 inline constexpr engine::InstanceId kHablaNadie = -1;
 
-// The page re-wrapped by words so that no line is wider than wi; a word wider than wi alone
-// takes a line of its own. Breaks already in the page ("#") stay.
+// The page re-wrapped by words so that no line, with the space after its last word, is wider
+// than wi; a word wider than wi alone takes a line of its own. A new break comes after that
+// space ("aa bb #cc"); breaks already in the page ("#") stay.
 std::string rewrap_words(const engine::Canvas& canvas, std::string_view page, double wi);
 
 // The family of the bubble and the information box: the pages, the typewriter, the prompt and

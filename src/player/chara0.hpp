@@ -74,8 +74,9 @@ class Chara0 : public Jugador {
 
     void on_create() override;
     void on_begin_step() override;
-    void on_end_step() override;        // hurt contacts
-    void hurt(double damage) override;  // chara_hurt
+    static void declare(engine::KindDecl& d);
+    void on_collision(engine::KindId with, engine::Instance& other) override;  // hurt contacts
+    void hurt(double damage) override;                                         // chara_hurt
     void on_alarm(int n) override;
     void on_user(int n) override;
     void on_key_press(int key) override;

@@ -1,10 +1,10 @@
-// quitar_vida and the death sequence, the player's hurt contacts with the monsters and their
-// invulnerable, pale look, and the death spin that turns her six times before she lies down.
+// quitar_vida and the death sequence, the player's hurt contacts with the monsters (her
+// collision handler) and their invulnerable, pale look, and the death spin that turns her six
+// times before she lies down.
 #include "player/damage.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/runtime.hpp"
 #include "families/enemigo.hpp"
@@ -79,16 +79,6 @@ void chara_hurt(Chara0& p, double damage) {
     play_FX(S_Herida);
 }
 
-void chara_hurt_contacts(Chara0& p) {
-    auto& rt = engine::rt();
-    // Gathered first: a hit may freeze or destroy instances.
-    std::vector<engine::InstanceId> touching;
-    for (engine::Instance* i : rt.instances_place(p, p.x, p.y, Enemigo::static_kind()))
-        touching.push_back(i->id());
-    for (engine::InstanceId id : touching)
-        if (Enemigo* monster = rt.get<Enemigo>(id)) monster->on_player_touch(p);
-}
-
 void end_hurt_look(Chara0& p) {
     for (const char* menu : {"Menu", "MenuPausa", "MenuGuardado"})
         if (engine::rt().exists_kind(engine::kinds().find_if_any(menu))) return;
@@ -124,7 +114,19 @@ void death_spin(Chara0& p) {
     p.alarm[Chara0::kDeathSpin] = 10;
 }
 
-void Chara0::on_end_step() { chara_hurt_contacts(*this); }
+void Chara0::declare(engine::KindDecl& d) { d.collides_with<Enemigo>(); }
+
+// Her contacts run in the collision phase with the rest of her collision handlers, in the
+// runtime's order: the touched instances as they were made. A hit that kills her freezes the
+// world, and the frozen monsters take no further part.
+void Chara0::on_collision(engine::KindId with, engine::Instance& other) {
+    if (with == Enemigo::static_kind()) {
+        static_cast<Enemigo&>(other).on_player_touch(*this);
+        return;
+    }
+    Parent::on_collision(with, other);
+}
+
 void Chara0::hurt(double damage) { chara_hurt(*this, damage); }
 
 }  // namespace game

@@ -13,13 +13,10 @@ void quitar_vida(double n);
 // One hurting contact on the player: imu, the damage, the pale look for 30 frames and
 // invulnerability for 40, then the display roll and S_Herida. Callers test the
 // contact's own conditions (imu 0, global.ok, the feet box) first; the monsters reach it through
-// their family base's contact rule (Enemigo::on_player_touch) and the player's `hurt`.
+// their family base's contact rule (Enemigo::on_player_touch), which the player's collision
+// handler asks of every monster whose mask meets hers, and the player's `hurt`. The first hit
+// sets imu, so one frame deals one hit however many contacts there are.
 void chara_hurt(Chara0& p, double damage);
-
-// The player's hurt contacts of this frame: every active monster whose mask meets hers is asked
-// what touching it does. The first hit sets imu, so one frame deals one hit however many
-// contacts there are.
-void chara_hurt_contacts(Chara0& p);
 
 // The end of the pale look (Chara0::kHurtLookEnd): full opacity, unless a menu, the pause
 // screen or the save screen shows (they keep her look while they last).

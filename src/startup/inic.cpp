@@ -20,6 +20,7 @@
 #include "state/global.hpp"
 #include "state/resizer.hpp"
 #include "state/settings.hpp"
+#include "state/sound.hpp"
 #include "state/system.hpp"
 #include "state/texts.hpp"
 
@@ -58,6 +59,7 @@ void settings_texts_fonts() {
         if (global.lang >= 0 && std::size_t(global.lang) < global.st_lang_x.size())
             give_start_value("st_lang");
     }
+    apply_volumes();
     systext_load();
     itemtext_load();
     load_true_font();

@@ -45,6 +45,7 @@
     V(START,    double,      myJP_font1,         -1)                                               \
     V(START,    double,      myJP_font2,         -1)                                               \
     V(START,    double,      myJP_font4,         -1)                                               \
+    V(OWN,      double,      myJP_font_tried,    0)  /* the file was looked for */                 \
     /* Language: the title cycles languages 0 and 1 only */                                        \
     V(START,    TextList,    st_lang_x,          {"es", "en", "jp"})                               \
     V(START,    double,      st_lang_total,      2)                                                \

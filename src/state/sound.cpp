@@ -83,4 +83,9 @@ void play_FX(int n) {
     }
 }
 
+void apply_volumes() {
+    audio().set_group_gain(engine::SoundGroup::Music, global.bgvolume, 0);
+    audio().set_group_gain(engine::SoundGroup::Effects, global.fxvolume, 0);
+}
+
 }  // namespace game

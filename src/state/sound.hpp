@@ -23,5 +23,8 @@ void pause_music();
 void resume_music();
 // Effect n once, unless effects are off or n's rate gate is closed.
 void play_FX(int n);
+// The music group's gain becomes global.bgvolume and the effects group's global.fxvolume, at
+// once: the player's saved volumes, from the start of the run.
+void apply_volumes();
 
 }  // namespace game

@@ -190,7 +190,9 @@ void load_true_font(const std::filesystem::path& jp_font_file) {
     std::array<double*, 4> jp{&global.myJP_font0, &global.myJP_font1, &global.myJP_font2,
                               &global.myJP_font4};
     constexpr std::array<int, 4> sizes{28, 22, 16, 14};
-    if (global.myJP_font0 == -1) {
+    // A missing file is looked for once: every change of language calls this again.
+    if (global.myJP_font0 == -1 && global.myJP_font_tried == 0) {
+        global.myJP_font_tried = 1;
         auto& fonts = engine::rt().fonts();
         // The dot font is drawn crisp, as its pixels were designed.
         for (std::size_t i = 0; i < jp.size(); ++i)

@@ -2,6 +2,8 @@
 // hand-back through the room controller, the jingle's hold and the hero's fanfare pose.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/image.hpp"
 #include "frame/aviso.hpp"
@@ -161,6 +163,35 @@ TEST_F(Notice, Aviso2IsWiderForItsIconAndDoesNotRollTheGems) {
     press_z();
     EXPECT_EQ(c.alarm[game::CTRL::kDisplayIn], 1);
     EXPECT_EQ(c.alarm[game::CTRL::kRollGems], -1);
+}
+
+// The icon goes over the box and under the text: an icon wider than its place hides no word.
+TEST_F(Notice, Aviso2DrawsItsIconUnderItsText) {
+    engine::Sprite wide;
+    wide.number = rt().sprites().next_free_number();
+    wide.name = "icono_ancho";
+    wide.width = 480;
+    wide.height = 120;
+    wide.yorigin = 60;
+    wide.frames.emplace_back(480, 120, engine::rgba(255, 0, 0));
+    rt().sprites().add(wide);
+    Aviso2& n = rt().create<Aviso2>(0, 0);
+    n.str = "Has conseguido una llave";
+    n.sp = wide.number;
+    n.fanfare = 0;
+    frames(21);
+    ASSERT_DOUBLE_EQ(n.a, 1);
+    const engine::Image& screen = rt().screen();
+    // Between the icon's left edge and the box's right corners, the box's height through.
+    const int left = int(n.mitad - std::floor(n.w / 2) + 20), right = int(n.mitad + n.w / 2);
+    int dark = 0;
+    for (int y = int(n.yp); y < int(n.yp + n.h + 24); ++y)
+        for (int x = left; x < right; ++x) {
+            const engine::Pixel p = screen.get(x, y);
+            if (engine::pixel_r(p) < 64 && engine::pixel_g(p) < 64 && engine::pixel_b(p) < 64)
+                ++dark;
+        }
+    EXPECT_GT(dark, 20) << "the black letters show over the icon";
 }
 
 // The box sits halfway between the view's top and the hero when there is room, else at 80.

@@ -126,6 +126,41 @@ TEST_F(CtrlTest, DisplayFadesOutAndBackInGivingControlOnlyWithHandBack) {
     EXPECT_EQ(global.ok, 1);
 }
 
+// A message that closes while the next one opens starts both fades: neither stops the other.
+TEST_F(CtrlTest, AFadeInStartedDuringAFadeOutRunsWithIt) {
+    CTRL& c = ready_ctrl();
+    global.ok = 0;
+    c.alarm[CTRL::kDisplayOut] = 1;
+    frames(2);
+    ASSERT_DOUBLE_EQ(c.b, 0.5);
+    c.dok = 0;
+    c.alarm[CTRL::kDisplayIn] = 1;
+    frames(1);
+    EXPECT_NEAR(c.b, 0.45, 1e-9) << "both steps in one frame";
+    EXPECT_EQ(c.alarm[CTRL::kDisplayIn], 1);
+    EXPECT_EQ(c.alarm[CTRL::kDisplayOut], 1);
+    frames(40);
+    EXPECT_DOUBLE_EQ(c.b, 1) << "the fade-out ends at 0, the fade-in then brings it back";
+    EXPECT_EQ(c.alarm[CTRL::kDisplayOut], -1);
+    EXPECT_EQ(global.ok, 0);
+}
+
+TEST_F(CtrlTest, AFadeOutStartedDuringAFadeInDoesNotStopTheHandBack) {
+    CTRL& c = ready_ctrl();
+    global.ok = 0;
+    c.b = 0;
+    c.dok = 1;
+    c.alarm[CTRL::kDisplayIn] = 1;
+    frames(1);
+    ASSERT_NEAR(c.b, 0.2, 1e-9);
+    c.alarm[CTRL::kDisplayOut] = 1;
+    frames(1);
+    EXPECT_NEAR(c.b, 0.15, 1e-9);
+    frames(40);
+    EXPECT_DOUBLE_EQ(c.b, 1);
+    EXPECT_EQ(global.ok, 1) << "the fade-in still gives control back at its end";
+}
+
 TEST_F(CtrlTest, GemCounterStepsWithSoundAndSnapsWithControl) {
     CTRL& c = ready_ctrl();
     global.monedas = c.monedas + 100;

@@ -3,6 +3,9 @@
 // buried spot and the scenery that removes itself.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "engine/data/random.hpp"
 #include "frame/aviso_fixture.hpp"
 #include "frame/effects.hpp"
 #include "world/stub_kinds.hpp"
@@ -88,6 +91,31 @@ TEST_F(Effects, AFlameGrowsBurnsAWhileAndDiesDown) {
     EXPECT_EQ(rt().count<FX_Llama>(), 1);  // burns 45 frames at least
     frames(35 + 11);
     EXPECT_EQ(rt().count<FX_Llama>(), 0);  // at most 80, then 10 to die down
+}
+
+// The burn is 45 frames and a whole number from 0 to 35 more, drawn when the flame is fully lit;
+// it is lit for exactly that many frames, then takes 10 to go out.
+TEST_F(Effects, AFlameStaysFullyLitForItsBurnAndNotAFrameLonger) {
+    for (std::uint64_t seed : {1u, 7u, 42u}) {
+        rt().random().seed(seed);
+        FX_Llama& f = rt().create<FX_Llama>(300, 300);
+        f.sprite_index = 0;
+        const engine::InstanceId id = f.id();
+        frames(9);
+        engine::Random same = rt().random();
+        const int burn = 45 + int(same.whole(35));
+        frames(1);
+        ASSERT_DOUBLE_EQ(f.image_alpha, 1);
+        int lit = 0;
+        while (rt().exists(id) && f.image_alpha == 1) {
+            ++lit;
+            frames(1);
+        }
+        EXPECT_EQ(lit, burn) << "seed " << seed;
+        EXPECT_NEAR(f.image_alpha, 0.9, 1e-9);
+        frames(9);
+        EXPECT_FALSE(rt().exists(id)) << "seed " << seed;
+    }
 }
 
 TEST_F(Effects, AChestPrizeRises30PixelsIn20FramesHolds60ThenFadesGrowingToTwiceItsSize) {

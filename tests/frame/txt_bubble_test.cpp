@@ -358,9 +358,10 @@ TEST(BubbleRewrap, AWordWiderThanTheWrappingWidthTakesALineOfItsOwn) {
     c.set_font(2);
     const std::string wide(40, 'W');
     const double wi = c.string_width("aa bb cc dd ");  // a line's trailing space counts
-    EXPECT_EQ(game::rewrap_words(c, "aa bb " + wide + " cc dd", wi), "aa bb#" + wide + "#cc dd");
-    EXPECT_EQ(game::rewrap_words(c, wide + " aa", wi), wide + "#aa") << "no empty first line";
-    EXPECT_EQ(game::rewrap_words(c, "aa bb cc dd ee", wi), "aa bb cc dd#ee");
+    EXPECT_EQ(game::rewrap_words(c, "aa bb " + wide + " cc dd", wi), "aa bb #" + wide + " #cc dd");
+    EXPECT_EQ(game::rewrap_words(c, wide + " aa", wi), wide + " #aa") << "no empty first line";
+    EXPECT_EQ(game::rewrap_words(c, "aa bb cc dd ee", wi), "aa bb cc dd #ee")
+        << "the space before a break stays";
     EXPECT_EQ(game::rewrap_words(c, "aa#bb cc", wi), "aa#bb cc") << "the text's own breaks stay";
     EXPECT_EQ(game::rewrap_words(c, "", wi), "");
 }

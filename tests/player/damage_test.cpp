@@ -134,7 +134,26 @@ TEST_F(ContactTest, TwoContactsInOneFrameDealOneHit) {
     EXPECT_EQ(plays(game::S_Herida), 1);
     EXPECT_EQ(first.asked, 1);
     EXPECT_EQ(second.asked, 1) << "every contact is asked, after the hit too";
-    EXPECT_EQ(first.perseguir + second.perseguir, 1) << "only the one that hit stops chasing";
+    EXPECT_EQ(first.perseguir, 0) << "the contacts come in the order the monsters were made";
+    EXPECT_EQ(second.perseguir, 1) << "only the one that hit stops chasing";
+}
+
+// Notes, in its end step, the hit points it sees. Made before the player, its end step runs
+// before hers.
+class Testigo : public engine::Instance {
+    ENGINE_KIND(Testigo, engine::Instance)
+  public:
+    void on_end_step() override { seen = global.HP; }
+    double seen = -1;
+};
+
+TEST_F(ContactTest, TheHitLandsInTheCollisionPhaseBeforeAnyEndStep) {
+    const Testigo& watch = rt().create<Testigo>(0, 0);
+    player(480, 480);
+    pincho(475, 495);
+    frames(1);
+    EXPECT_EQ(global.HP, 18);
+    EXPECT_EQ(watch.seen, 18);
 }
 
 TEST_F(ContactTest, ContactsWithDifferentRulesStillDealOneHitAFrame) {

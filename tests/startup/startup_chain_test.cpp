@@ -19,6 +19,7 @@
 #include "rooms/room_catalogue.hpp"
 #include "startup/startup.hpp"
 #include "state/global.hpp"
+#include "state/settings.hpp"
 #include "state/state_fixture.hpp"
 #include "state/system.hpp"
 
@@ -112,6 +113,19 @@ TEST_F(StartupChain, GloryMarkerThatIsAFolderIsSaidAndUnlocksNothing) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(global.enablepain, 0);
     EXPECT_NE(log.find("tarnosys/mpd is a folder"), std::string::npos) << log;
+}
+
+// The saved volumes are the sound groups' gains from the first room on, not only after a pause.
+TEST_F(StartupChain, InicGivesTheSoundGroupsTheSavedVolumes) {
+    ASSERT_TRUE(rt().files().make_dir("config"));
+    global.bgvolume = 0.4;
+    global.fxvolume = 0.6;
+    ASSERT_TRUE(game::guardar_ajustes());
+    global.bgvolume = global.fxvolume = 1;
+    rt().start(room("RINIT"));
+    EXPECT_DOUBLE_EQ(global.bgvolume, 0.4);
+    EXPECT_DOUBLE_EQ(rt().audio().group_gain(engine::SoundGroup::Music), 0.4);
+    EXPECT_DOUBLE_EQ(rt().audio().group_gain(engine::SoundGroup::Effects), 0.6);
 }
 
 // The maker's logo, frame by frame from its room's first frame: the cover (a) and the timer

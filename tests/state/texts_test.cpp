@@ -302,6 +302,21 @@ TEST_F(FontsTest, JapaneseWithoutTheFontFileKeepsTheBuiltInFonts) {
     EXPECT_EQ(global.trueFont4, 3);
 }
 
+TEST_F(FontsTest, AMissingJapaneseFontFileIsLookedForOnce) {
+    const fs::path ttf = any_ttf();
+    if (ttf.empty()) GTEST_SKIP() << "no TrueType file to stand in for the Japanese font";
+    global.lang = 2;
+    const fs::path later = dir_ / "later.ttf";
+    game::load_true_font(later);
+    ASSERT_EQ(global.myJP_font0, -1);
+    fs::create_directories(dir_);
+    fs::copy_file(ttf, later);
+    game::load_true_font(later);
+    EXPECT_EQ(global.myJP_font0, -1) << "the file was looked for again";
+    EXPECT_EQ(global.trueFont0, 0);
+    EXPECT_EQ(global.trueFont4, 3);
+}
+
 TEST_F(FontsTest, JapaneseFontFileIsLoadedOnceAtFourSizes) {
     const fs::path ttf = any_ttf();
     if (ttf.empty()) GTEST_SKIP() << "no TrueType file to stand in for the Japanese font";
