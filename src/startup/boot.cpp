@@ -15,10 +15,9 @@ namespace game {
 engine::AppIdentity runtime_identity() {
     engine::AppIdentity id;
     id.title = "Orvane Embers";
-    id.app_id = "orvane-embers";
+    id.app_id = "io.github.orvane_embers.OrvaneEmbers";
     id.save_folder = "orvane-embers";
     id.data_folder = "orvane-embers";
-    id.source_tree = ORVANE_SOURCE_DIR;
     return id;
 }
 

@@ -151,6 +151,42 @@ TEST_F(SdlWindow, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
     EXPECT_FALSE(sdl_->fullscreen());
 }
 
+// Xvfb has no window manager, so nobody acts on the full-screen request: SDL draws for the
+// whole display while X keeps the window small, and only a corner of the picture would show.
+TEST_F(SdlWindow, FullScreenWithoutAWindowManagerShowsTheWholePicture) {
+    sdl_->set_fullscreen(true);
+    int w = 0, h = 0;
+    Image window;
+    for (int i = 0; i < 200; ++i) {
+        sdl_->pump(input_);
+        sdl_->present(quadrants(sdl_->view_width(), 240));
+        if (sdl_->size_on_screen(w, h) && w == 1280 && h == 800) break;
+        SDL_Delay(10);
+    }
+    ASSERT_TRUE(sdl_->size_on_screen(w, h));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 800);
+    ASSERT_TRUE(sdl_->read_window(window));
+    EXPECT_EQ(window.width, w);
+    EXPECT_EQ(window.height, h);
+    EXPECT_EQ(sdl_->picture_box(), (engine::ScreenBox{160, 40, 960, 720}));
+    Image back;
+    ASSERT_TRUE(sdl_->read_back(back));
+    EXPECT_EQ(back.pixels, quadrants(320, 240).pixels);
+
+    // Back in a window, what SDL draws for is again what X shows.
+    sdl_->set_fullscreen(false);
+    for (int i = 0; i < 30; ++i) {
+        sdl_->pump(input_);
+        sdl_->present(quadrants(sdl_->view_width(), 240));
+        SDL_Delay(10);
+    }
+    ASSERT_TRUE(sdl_->size_on_screen(w, h));
+    ASSERT_TRUE(sdl_->read_window(window));
+    EXPECT_EQ(window.width, w);
+    EXPECT_EQ(window.height, h);
+}
+
 TEST_F(SdlWindow, MouseIsReadInViewCoordinatesThroughTheLetterbox) {
     resize(700, 500);  // picture at (30, 10), scaled by 2
     SDL_Event e{};

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/data/paths.hpp"
 #include "engine/env_guard.hpp"
@@ -48,6 +50,13 @@ TEST(DataPaths, SystemLanguageTakesTheFirstSetVariable) {
     EXPECT_EQ(engine::system_language(), "en");
 }
 
+engine::AppIdentity installed_as(std::string data_folder, fs::path source_tree = {}) {
+    engine::AppIdentity id;
+    id.data_folder = std::move(data_folder);
+    id.source_tree = std::move(source_tree);
+    return id;
+}
+
 TEST(DataPaths, DataRootPrefersExeFolderThenShareThenSource) {
     const fs::path base =
         fs::temp_directory_path() / ("orvane-data-paths-" + std::to_string(::getpid()));
@@ -55,21 +64,36 @@ TEST(DataPaths, DataRootPrefersExeFolderThenShareThenSource) {
     const fs::path bin = base / "prefix" / "bin";
     const fs::path share = base / "prefix" / "share" / "orvane-embers";
     const fs::path source = base / "source";
+    const auto id = installed_as("orvane-embers", source);
     fs::create_directories(bin);
-    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), source);
+    EXPECT_EQ(find_data_root(bin, id), fs::path());
+    fs::create_directories(source / "data");
+    EXPECT_EQ(find_data_root(bin, id), source);
+    // A share folder without data/ in it is passed over.
     fs::create_directories(share);
-    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), share);
+    EXPECT_EQ(find_data_root(bin, id), source);
+    fs::create_directories(share / "data");
+    EXPECT_EQ(find_data_root(bin, id), share);
     fs::create_directories(bin / "data");
-    EXPECT_EQ(find_data_root(bin, source, "orvane-embers"), bin);
-    EXPECT_EQ(find_data_root(fs::path(), source, "orvane-embers"), source);
+    EXPECT_EQ(find_data_root(bin, id), bin);
+    EXPECT_EQ(find_data_root(fs::path(), id), source);
     fs::remove_all(base);
 }
 
+TEST(DataPaths, WithoutASourceTreeOnlyTheExeFolderAndShareAreTried) {
+    const fs::path bin = "/opt/game/bin";
+    const std::vector<fs::path> installed = {bin, "/opt/game/share/orvane-embers"};
+    EXPECT_EQ(engine::data_places(bin, installed_as("orvane-embers")), installed);
+    const std::vector<fs::path> with_source = {bin, "/opt/game/share/orvane-embers", "/src"};
+    EXPECT_EQ(engine::data_places(bin, installed_as("orvane-embers", "/src")), with_source);
+    EXPECT_EQ(engine::data_places(fs::path(), installed_as("orvane-embers")),
+              std::vector<fs::path>());
+}
+
 TEST(DataPaths, GameDataRootIsAFolder) {
-    engine::AppIdentity id;
-    id.data_folder = "orvane-embers";
-    id.source_tree = ORVANE_SOURCE_DIR;
-    EXPECT_TRUE(fs::is_directory(engine::game_data_root(id))) << engine::game_data_root(id);
+    const auto id = installed_as("orvane-embers", ORVANE_SOURCE_DIR);
+    EXPECT_TRUE(fs::is_directory(engine::game_data_root(id) / "data"))
+        << engine::game_data_root(id);
 }
 
 }  // namespace

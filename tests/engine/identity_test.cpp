@@ -94,13 +94,18 @@ TEST_F(IdentityFolders, RuntimeSavesOnlyUnderAPlainSaveFolderName) {
 
 TEST_F(IdentityFolders, DataRootSkipsTheInstalledFolderWithoutAPlainName) {
     const fs::path bin = base_ / "prefix" / "bin";
-    const fs::path source = base_ / "source";
+    engine::AppIdentity id;
+    id.source_tree = base_ / "source";
     fs::create_directories(bin);
-    fs::create_directories(base_ / "prefix" / "share" / "game");
-    EXPECT_EQ(engine::find_data_root(bin, source, "game"), base_ / "prefix" / "share" / "game");
+    fs::create_directories(id.source_tree / "data");
+    fs::create_directories(base_ / "prefix" / "share" / "game" / "data");
+    id.data_folder = "game";
+    EXPECT_EQ(engine::find_data_root(bin, id), base_ / "prefix" / "share" / "game");
     // "" would take share/ itself and ".." the prefix.
-    for (const auto& name : kNotPlainNames)
-        EXPECT_EQ(engine::find_data_root(bin, source, name), source) << '"' << name << '"';
+    for (const auto& name : kNotPlainNames) {
+        id.data_folder = name;
+        EXPECT_EQ(engine::find_data_root(bin, id), id.source_tree) << '"' << name << '"';
+    }
 }
 
 TEST_F(IdentityFolders, GameDataRootWithoutArgumentsFollowsTheRunningRuntime) {
@@ -112,10 +117,11 @@ TEST_F(IdentityFolders, GameDataRootWithoutArgumentsFollowsTheRunningRuntime) {
     cfg.bitmap_fonts_only = true;
     cfg.identity.data_folder = "engine-identity-not-installed";
     cfg.identity.source_tree = base_ / "source";
+    fs::create_directories(cfg.identity.source_tree / "data");
     engine::Runtime rt(cfg);
     EXPECT_EQ(engine::game_data_root(), engine::game_data_root(cfg.identity));
-    // The test binary's folder holds no data/, so the source tree is the answer.
-    EXPECT_EQ(engine::game_data_root(), base_ / "source");
+    // The build puts data/ beside the test binary, and that place comes before the source tree.
+    EXPECT_EQ(engine::game_data_root(), fs::read_symlink("/proc/self/exe").parent_path());
 }
 
 class SdlNaming : public ::testing::Test {

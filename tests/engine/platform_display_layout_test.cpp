@@ -1,6 +1,10 @@
 // Fitting the view into windows of every shape: view width, letterbox and mouse mapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/platform/display_layout.hpp"
 
 namespace {
@@ -56,6 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Fit{640, 480, 960, 480, {0, 80, 640, 320}},        // scaled down
                       Fit{480, 240, 480, 480, {120, 0, 240, 240}},       // scaled down
                       Fit{0, 480, 854, 480, {}}, Fit{854, 480, 0, 0, {}}));
+
+// The picture is placed by the output's size each frame, so a frame made for one output size
+// (768×480, a 1280×800 display's view) shows whole, centred and in shape in whatever output the
+// renderer really has, as when full screen was asked for and not granted.
+TEST(Letterbox, AFrameShowsWholeInAnyOutputSize) {
+    const int view_w = 768, view_h = 480;
+    const int outputs[][2] = {{768, 480},   {1280, 800}, {640, 400}, {1024, 600},
+                              {3840, 2160}, {500, 700},  {769, 481}};
+    for (const auto& [w, h] : outputs) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const engine::ScreenBox box = engine::letterbox_for(w, h, view_w, view_h);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.w, w);
+        EXPECT_LE(box.y + box.h, h);
+        // Centred to the pixel, and the view's shape kept to within one pixel.
+        EXPECT_LE(std::abs((w - box.w) - 2 * box.x), 1);
+        EXPECT_LE(std::abs((h - box.h) - 2 * box.y), 1);
+        EXPECT_LE(std::abs(box.w * view_h - box.h * view_w), std::max(view_w, view_h));
+        // One side touches the output's edges, unless a whole factor leaves bars on both.
+        const bool whole = box.w % view_w == 0 && box.w / view_w == box.h / view_h;
+        EXPECT_TRUE(whole || box.w == w || box.h == h);
+    }
+}
 
 TEST(Letterbox, MapsWindowPointsBackToTheView) {
     const ScreenBox box{106, 60, 1708, 960};

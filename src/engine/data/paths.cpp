@@ -17,24 +17,41 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-fs::path find_data_root(const fs::path& exe_folder, const fs::path& source_tree,
-                        std::string_view data_folder) {
-    std::error_code ec;
+std::vector<fs::path> data_places(const fs::path& exe_folder, const AppIdentity& identity) {
+    std::vector<fs::path> places;
     if (!exe_folder.empty()) {
-        if (fs::is_directory(exe_folder / "data", ec)) return exe_folder;
-        if (is_plain_folder_name(data_folder)) {
-            const fs::path shared = (exe_folder / ".." / "share" / data_folder).lexically_normal();
-            if (fs::is_directory(shared, ec)) return shared;
-        }
+        places.push_back(exe_folder);
+        if (is_plain_folder_name(identity.data_folder))
+            places.push_back(
+                (exe_folder / ".." / "share" / identity.data_folder).lexically_normal());
     }
-    return source_tree;
+    if (!identity.source_tree.empty()) places.push_back(identity.source_tree);
+    return places;
+}
+
+fs::path find_data_root(const fs::path& exe_folder, const AppIdentity& identity) {
+    std::error_code ec;
+    for (const fs::path& place : data_places(exe_folder, identity))
+        if (fs::is_directory(place / "data", ec)) return place;
+    return {};
+}
+
+namespace {
+
+fs::path exe_folder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::vector<fs::path> game_data_places(const AppIdentity& identity) {
+    return data_places(exe_folder(), identity);
 }
 
 fs::path game_data_root(const AppIdentity& identity) {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return find_data_root(ec ? fs::path() : exe.parent_path(), identity.source_tree,
-                          identity.data_folder);
+    return find_data_root(exe_folder(), identity);
 }
 
 fs::path game_data_root() {

@@ -4,25 +4,31 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/files.hpp"
 #include "engine/platform/identity.hpp"
 
 namespace engine {
 
-// The folder holding the program's `data/` and `Lang/`: beside the executable when `data/` is
-// there, else `<exe folder>/../share/<identity.data_folder>/` when that exists, else
-// identity.source_tree. A data folder that is not one plain name skips the installed step.
+// The folders where the program's `data/` and `Lang/` may be, in the order they are tried: the
+// executable's own folder, then `<exe folder>/../share/<identity.data_folder>/` (the installed
+// layout), then identity.source_tree when one is given (only tests give one). A data folder that
+// is not one plain name leaves the installed place out; no executable folder leaves both out.
+std::vector<std::filesystem::path> data_places(const std::filesystem::path& exe_folder,
+                                               const AppIdentity& identity);
+
+// The first of those places holding a `data/` folder; empty when none does.
+std::filesystem::path find_data_root(const std::filesystem::path& exe_folder,
+                                     const AppIdentity& identity);
+
+// The same for the running executable (its folder read from /proc/self/exe).
+std::vector<std::filesystem::path> game_data_places(const AppIdentity& identity);
 std::filesystem::path game_data_root(const AppIdentity& identity);
 
 // The same for the running runtime's identity. With no runtime running only `data/` beside
 // the executable is looked for, and the answer is empty without it.
 std::filesystem::path game_data_root();
-
-// The same choice for a given executable folder, for tests and tools.
-std::filesystem::path find_data_root(const std::filesystem::path& exe_folder,
-                                     const std::filesystem::path& source_tree,
-                                     std::string_view data_folder);
 
 // The bytes of a shipped file (data tables, language files), or why there are none: only a
 // regular file of at most `cap` bytes is read, and a pipe in its place never makes this wait.

@@ -15,7 +15,8 @@ struct AppIdentity {
     std::string app_id;       // the desktop's id for the window: X11 class, Wayland app id
     std::string save_folder;  // the save area: $XDG_DATA_HOME/<save_folder>/
     std::string data_folder;  // installed data: <prefix>/share/<data_folder>/
-    // The data's last resort: the tree the program was built from.
+    // The data's last resort, for tests only: the tree the program was built from. The game and
+    // its tools leave it empty, so that an installed copy never reads the build machine's files.
     std::filesystem::path source_tree;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/platform/sdl_platform.hpp"
 
 #include <SDL.h>
+#include <SDL_loadso.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,46 @@ Desktop desktop() {
 }
 
 double axis_value(Sint16 raw) { return std::max(-1.0, raw / 32767.0); }
+
+// A mismatch between SDL's size and the X server's that lasts this many frames is not a window
+// manager still at work.
+constexpr int kWindowManagerPatience = 10;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The Xlib calls that keep the X window at SDL's size, taken from the libX11 that SDL's X11
+// driver has loaded already, so that the game needs no X11 at build or link time.
+struct Xlib {
+    using GetGeometry = int (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*,
+                                unsigned*, unsigned*);
+    using MoveResize = int (*)(Display*, Window, int, int, unsigned, unsigned);
+    using Flush = int (*)(Display*);
+    GetGeometry get_geometry = nullptr;
+    MoveResize move_resize = nullptr;
+    Flush flush = nullptr;
+
+    bool usable() const { return get_geometry && move_resize && flush; }
+    static const Xlib& get() {
+        static const Xlib calls = [] {
+            Xlib x;
+            // Kept loaded for the program's life, as SDL keeps it.
+            void* lib = SDL_LoadObject("libX11.so.6");
+            if (!lib) return x;
+            x.get_geometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(lib, "XGetGeometry"));
+            x.move_resize =
+                reinterpret_cast<MoveResize>(SDL_LoadFunction(lib, "XMoveResizeWindow"));
+            x.flush = reinterpret_cast<Flush>(SDL_LoadFunction(lib, "XFlush"));
+            return x;
+        }();
+        return calls;
+    }
+};
+
+bool x11_window(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+           Xlib::get().usable();
+}
+#endif
 
 }  // namespace
 
@@ -153,10 +195,56 @@ void SdlPlatform::render() {
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
 }
 
+bool SdlPlatform::size_on_screen(int& w, int& h) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    if (!window_ || !x11_window(window_.get(), info)) return false;
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned uw = 0, uh = 0, border = 0, depth = 0;
+    if (!Xlib::get().get_geometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &uw,
+                                  &uh, &border, &depth))
+        return false;
+    w = int(uw), h = int(uh);
+    return true;
+#else
+    (void)w, (void)h;
+    return false;
+#endif
+}
+
+// With no window manager nobody acts on SDL's full-screen request: SDL takes the window to cover
+// the display and draws for that size, while X keeps it at its windowed size and shows only a
+// corner of the picture. The X window is then given the size SDL draws for (the display's in
+// full screen), and SDL's renderer and the letterbox stay right for every renderer.
+void SdlPlatform::keep_window_at_sdl_size() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    int real_w = 0, real_h = 0, w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (!size_on_screen(real_w, real_h) || (real_w == w && real_h == h) || w <= 0 || h <= 0) {
+        unmatched_frames_ = 0;
+        return;
+    }
+    if (++unmatched_frames_ < kWindowManagerPatience) return;
+    unmatched_frames_ = 0;
+    SDL_Rect to{0, 0, w, h};
+    if (fullscreen())
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &to);
+    else
+        SDL_GetWindowPosition(window_.get(), &to.x, &to.y);
+    SDL_SysWMinfo info;
+    if (!x11_window(window_.get(), info)) return;
+    Xlib::get().move_resize(info.info.x11.display, info.info.x11.window, to.x, to.y, unsigned(to.w),
+                            unsigned(to.h));
+    Xlib::get().flush(info.info.x11.display);
+#endif
+}
+
 void SdlPlatform::present(const Image& screen) {
     if (!renderer_ || screen.empty() ||
         screen.pixels.size() < std::size_t(screen.width) * screen.height)
         return;
+    keep_window_at_sdl_size();
     if (!ensure_texture(screen.width, screen.height)) return;
     SDL_UpdateTexture(texture_.get(), nullptr, screen.pixels.data(), screen.width * 4);
     render();

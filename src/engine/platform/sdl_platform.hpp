@@ -51,6 +51,8 @@ class SdlPlatform final : public Platform {
     // where the game's picture lies inside it.
     bool read_window(Image& out);
     ScreenBox picture_box() const;
+    // The window's size as the X server has it; false off X11.
+    bool size_on_screen(int& w, int& h) const;
 
   private:
     struct Subsystems {
@@ -69,6 +71,7 @@ class SdlPlatform final : public Platform {
     bool make_renderer();
     bool ensure_texture(int w, int h);
     void render();
+    void keep_window_at_sdl_size();
     std::pair<int, int> output_size() const;
     std::pair<int, int> picture_size() const;
     ViewPoint to_view(double window_x, double window_y) const;
@@ -95,6 +98,7 @@ class SdlPlatform final : public Platform {
     FrameClock clock_;
     bool clock_started_ = false;
     bool quit_ = false;
+    int unmatched_frames_ = 0;
     mutable int last_view_width_ = WindowConfig{}.max_view_width;
 };
 
