@@ -18,15 +18,7 @@ std::optional<TextFileIn> TextFileIn::open(const engine::SaveArea& area,
 }
 
 TextFileIn TextFileIn::from_text(std::string_view rest, std::size_t max_lines) {
-    std::vector<std::string> lines;
-    while (!rest.empty() && lines.size() < max_lines) {
-        const auto end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    return TextFileIn(std::move(lines));
+    return TextFileIn(engine::split_lines(rest, max_lines));
 }
 
 std::optional<std::string> TextFileIn::read_line() {

@@ -395,12 +395,8 @@ bool SaveArea::write_file(const fs::path& rel, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::vector<std::string>> SaveArea::read_lines(const fs::path& rel, std::size_t cap,
-                                                             std::size_t max_lines) const {
-    auto text = read_file(rel, cap);
-    if (!text) return std::nullopt;
+std::vector<std::string> split_lines(std::string_view rest, std::size_t max_lines) {
     std::vector<std::string> lines;
-    std::string_view rest = *text;
     while (!rest.empty() && lines.size() < max_lines) {
         const auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -409,6 +405,13 @@ std::optional<std::vector<std::string>> SaveArea::read_lines(const fs::path& rel
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     return lines;
+}
+
+std::optional<std::vector<std::string>> SaveArea::read_lines(const fs::path& rel, std::size_t cap,
+                                                             std::size_t max_lines) const {
+    auto text = read_file(rel, cap);
+    if (!text) return std::nullopt;
+    return split_lines(*text, max_lines);
 }
 
 bool SaveArea::write_lines(const fs::path& rel, const std::vector<std::string>& lines) {

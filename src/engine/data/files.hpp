@@ -38,6 +38,10 @@ struct ReadResult {
     ReadError error = ReadError::None;
 };
 
+// `text` split into lines on "\n", a "\r" before it dropped; no empty last line for a final
+// "\n". At most `max_lines` lines are split off; the rest of the text is not looked at.
+std::vector<std::string> split_lines(std::string_view text, std::size_t max_lines = SIZE_MAX);
+
 class SaveArea {
   public:
     // Creates `root` when missing. If it cannot be created or written, one message goes to
