@@ -1,6 +1,8 @@
 // Text: line breaks and the "\#" escape, wrapping, alignment, measuring that agrees with the
 // drawing, UTF-8, the bitmap fall-back font and TrueType fonts from the system.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -233,6 +235,17 @@ TEST(Fonts, MissingOrGarbageFontFileGivesMinusOne) {
     EXPECT_EQ(fonts.add_font_file(path.string(), 0, true, false), -1);
     std::filesystem::remove(path);
     EXPECT_FALSE(fonts.exists(Fonts::builtin_count));
+}
+
+// A pipe in the font file's place is refused at once rather than read for ever.
+TEST(Fonts, APipeInPlaceOfTheFontFileIsRefusedWithoutWaiting) {
+    Fonts fonts(Fonts::Source::System);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("orvane_gfx_pipe_" + std::to_string(::getpid()) + ".ttf");
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(fonts.add_font_file(path.string(), 16, true, false), -1);
+    std::filesystem::remove(path);
 }
 
 TEST(Fonts, UnknownHandleDrawsWithTheSmallestBuiltinFont) {

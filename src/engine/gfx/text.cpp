@@ -10,11 +10,15 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/data/paths.hpp"
 #include "engine/gfx/bitmap_font.hpp"
 
 namespace engine {
 
 namespace {
+
+// A font file larger than this is not a font the game ships.
+constexpr std::size_t kFontFileCap = std::size_t(64) << 20;
 
 struct TtfCloser {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -240,8 +244,9 @@ void Fonts::load_bitmap_builtins() {
 
 int Fonts::add_font_file(const std::string& path, int pixel_size, bool bold, bool antialias) {
     if (!ttf_ready_ || pixel_size <= 0 || pixel_size > 1000) return -1;
-    // SDL_ttf reads a file of any kind; refusing what cannot be read keeps its error paths out.
-    if (!std::ifstream(path, std::ios::binary).good()) return -1;
+    // SDL_ttf reads a file of any kind, and waits for ever on a pipe: only a regular font file
+    // of a sane size is handed to it.
+    if (!is_readable_data_file(path, kFontFileCap)) return -1;
     TtfPtr ttf(TTF_OpenFont(path.c_str(), pixel_size));
     if (!ttf) return -1;
     TTF_SetFontHinting(ttf.get(), TTF_HINTING_NORMAL);
