@@ -11,7 +11,7 @@ namespace game {
 class Jugador : public engine::Instance {
     ENGINE_KIND(Jugador, engine::Instance)
   public:
-    // The alarms of hers that the freezes keep or stop; Chara0's list of alarms takes them.
+    // The alarms of hers that the freezes keep or stop; Chara0 inherits them beside its own.
     enum : int {
         kInvulnerableEnd = 1,
         kHurtLookEnd = 2,

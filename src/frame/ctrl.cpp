@@ -10,6 +10,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/draw_state.hpp"
+#include "families/jugador.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
 #include "platform/buttons.hpp"
@@ -139,7 +140,7 @@ void CTRL::on_alarm(int n) {
             if (global.ok == 0) {
                 alarm[kAuraNotice] = 5;
             } else if (global.currentSuit == 3 && avisarAura != 0) {
-                if (engine::Instance* p = rt().first(kind_named("Chara0")))
+                if (const Jugador* p = rt().find<Jugador>())
                     rt().create_kind(kind_named("AvisoAura"), p->x, p->y);
             }
             break;

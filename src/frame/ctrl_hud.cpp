@@ -120,7 +120,8 @@ void CTRL::draw_mp_and_slots(double w) {
     text(x_mp, 62, hud_number(MP), c_mp, global.trueFont0, HAlign::Right, b);
     text(w - 39, 70, "/" + hud_number(global.maxMP), kHudWhite, global.trueFont2, HAlign::Right, b);
     // The place banner takes the slots' corner while it shows.
-    const bool banner = rt().exists_kind(engine::kinds().find_if_any("IntroLugar"));
+    static engine::KindByName banner_kind("IntroLugar");
+    const bool banner = rt().exists_kind(banner_kind.get());
     for (int i = 0; i < 2; ++i) draw_slot(i, banner);
 }
 

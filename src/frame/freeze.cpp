@@ -114,7 +114,7 @@ void activar(Instance& caller) {
     frozen::reset_pad_fields(caller);
     frozen::make_touch_pad();
     frozen::clear_player_input();
-    if (Instance* ctrl = rt.first(kind("CTRL"))) ctrl->alarm[CTRL::kPuzzleHint] = 2;
+    if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[CTRL::kPuzzleHint] = 2;
 }
 
 FreezeState& freeze_state() {

@@ -15,6 +15,9 @@ inline void default_sprite(engine::Instance& i, const std::string& name) {
 }
 
 // The rooms' solid wall block, found by name: a room without the kind has no walls to meet.
-inline engine::KindId wall_kind() { return engine::kinds().find_if_any("Colision"); }
+inline engine::KindId wall_kind() {
+    static engine::KindByName wall("Colision");
+    return wall.get();
+}
 
 }  // namespace game::fx

@@ -51,12 +51,8 @@ class Chara0 : public Jugador {
     // Alarms.
     enum : int {
         kFadeOut = 0,
-        kInvulnerableEnd = Jugador::kInvulnerableEnd,
-        kHurtLookEnd = Jugador::kHurtLookEnd,
         kMagicReady = 5,  // a spell may be cast again
         kCastPoseEnd = 6,
-        // Stands still once no direction is held after a release.
-        kIdleCheck = Jugador::kIdleCheck,
         kDeathSpin = 8,
         kRegenerate = 11,  // one magic point back, and the wait for the next
     };

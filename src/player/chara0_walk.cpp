@@ -14,7 +14,10 @@ namespace game {
 
 namespace {
 
-engine::KindId hole_kind() { return engine::kinds().find("Agujero"); }
+engine::KindId hole_kind() {
+    static engine::KindByName hole("Agujero");
+    return hole.get();
+}
 
 // Up and left move toward smaller coordinates.
 double sign_of(int dir) { return dir == kDirUp || dir == kDirLeft ? -1 : 1; }

@@ -74,8 +74,7 @@ void chara_hurt(Chara0& p, double damage) {
     p.a = 0.6;
     p.alarm[Chara0::kHurtLookEnd] = 30;
     p.alarm[Chara0::kInvulnerableEnd] = 40;
-    auto& rt = engine::rt();
-    if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[CTRL::kRollHp] = 1;
+    // quitar_vida has set the display's hit-point roll going.
     play_FX(S_Herida);
 }
 

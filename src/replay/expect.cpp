@@ -75,11 +75,12 @@ std::vector<std::string> differences(const json& expected, const json& actual) {
 }
 
 std::optional<std::map<long, json>> parse_expectations(std::string_view text, std::string& error) {
-    const json file = json::parse(text.begin(), text.end(), nullptr, false);
-    if (file.is_discarded()) {
+    const std::optional<json> parsed = engine::parse_json(text);
+    if (!parsed) {
         error = "not JSON";
         return std::nullopt;
     }
+    const json& file = *parsed;
     if (!file.is_object() || file.empty()) {
         error = "wants an object of frames, {\"FRAME\": {...}}";
         return std::nullopt;

@@ -101,20 +101,10 @@ void read_keyed_file(const std::filesystem::path& file, std::map<std::string, st
                      file.string().c_str(), engine::describe(read.error));
         return;
     }
-    std::string_view rest = *read.bytes;
-    const auto next_line = [&rest] {
-        const auto end = rest.find('\n');
-        std::string line(rest.substr(0, end));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        return line;
-    };
-    while (!rest.empty()) {
-        std::string key = key_of(next_line());
-        std::string text = next_line();
-        table.emplace(std::move(key), std::move(text));
-        next_line();
-    }
+    // Records of three lines: the key, the text, a blank line.
+    const std::vector<std::string> lines = engine::split_lines(*read.bytes);
+    for (std::size_t i = 0; i < lines.size(); i += 3)
+        table.emplace(key_of(lines[i]), i + 1 < lines.size() ? lines[i + 1] : std::string());
 }
 
 void systext_load(const std::filesystem::path& root) {

@@ -66,6 +66,21 @@ class KindRegistry {
 
 KindRegistry& kinds();
 
+// A kind asked for by name on every frame: looked up until it is found, then kept, since kinds
+// are only ever added. Asks as find_if_any does, so a kind that never comes is no miss.
+class KindByName {
+  public:
+    explicit constexpr KindByName(std::string_view name) : name_(name) {}
+    KindId get() {
+        if (id_ == kUnknownKind) id_ = kinds().find_if_any(name_);
+        return id_;
+    }
+
+  private:
+    std::string_view name_;
+    KindId id_ = kUnknownKind;
+};
+
 // Tells the registry which kinds a kind collides with; handed to a kind's optional
 // `static void declare(engine::KindDecl&)`.
 class KindDecl {

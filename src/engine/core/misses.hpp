@@ -21,7 +21,7 @@
 namespace engine {
 
 enum class Miss { Sprite, Kind, Text, Dialogue, Fault };
-inline constexpr std::size_t kMissKinds = 5;
+inline constexpr std::size_t kMissKinds = std::size_t(Miss::Fault) + 1;
 
 // "sprite", "kind", "text", "dialogue", "fault".
 const char* miss_name(Miss kind);

@@ -9,6 +9,7 @@
 #include "engine/core/mathx.hpp"
 #include "engine/data/async_files.hpp"
 #include "engine/data/files.hpp"
+#include "engine/data/paths.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
@@ -36,6 +37,11 @@ void Instance::draw_self() {
     if (sprite_index < 0) return;
     rt().canvas().draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale,
                                   image_angle, from_bgr(image_blend), image_alpha);
+}
+
+const std::filesystem::path& Runtime::data_root() const {
+    if (!data_root_) data_root_ = game_data_root(config_.identity);
+    return *data_root_;
 }
 
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -97,6 +98,8 @@ class Runtime {
     // Names looked up and not found, and handler faults (one tally for the process).
     Misses& misses() { return engine::misses(); }
     const RuntimeConfig& config() const { return config_; }
+    // Where the program's data/ and Lang/ are for this runtime's identity, looked up once.
+    const std::filesystem::path& data_root() const;
     bool headless() const { return config_.headless; }
     std::uint64_t frame_number() const { return frame_; }
 
@@ -259,6 +262,7 @@ class Runtime {
                                         Pred&& pred);
 
     static Runtime* running_;
+    mutable std::optional<std::filesystem::path> data_root_;
     RuntimeConfig config_;
     SpriteBank sprites_;
     BackgroundBank backgrounds_;

@@ -337,6 +337,26 @@ bool SaveArea::rename(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+ReadResult read_open_file(int fd, std::size_t cap) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {std::nullopt, ReadError::Failed};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, ReadError::NotAFile};
+    if (info.st_size < 0 || std::size_t(info.st_size) > cap)
+        return {std::nullopt, ReadError::TooLarge};
+    std::string out;
+    out.reserve(std::size_t(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {std::nullopt, ReadError::Failed};
+        if (n == 0) return {std::move(out), ReadError::None};
+        // The file may grow while it is read.
+        if (out.size() + std::size_t(n) > cap) return {std::nullopt, ReadError::TooLarge};
+        out.append(buffer, std::size_t(n));
+    }
+}
+
 ReadResult SaveArea::read(const fs::path& rel, std::size_t cap) const {
     auto p = place(rel, false);
     if (!p) return {std::nullopt, ReadError::Missing};
@@ -349,23 +369,7 @@ ReadResult SaveArea::read(const fs::path& rel, std::size_t cap) const {
         if (errno == ELOOP || errno == ENXIO) return {std::nullopt, ReadError::NotAFile};
         return {std::nullopt, ReadError::Failed};
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return {std::nullopt, ReadError::Failed};
-    if (!S_ISREG(info.st_mode)) return {std::nullopt, ReadError::NotAFile};
-    if (info.st_size < 0 || std::size_t(info.st_size) > cap)
-        return {std::nullopt, ReadError::TooLarge};
-    std::string out;
-    out.reserve(std::size_t(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {std::nullopt, ReadError::Failed};
-        if (n == 0) return {std::move(out), ReadError::None};
-        // The file may grow while it is read.
-        if (out.size() + std::size_t(n) > cap) return {std::nullopt, ReadError::TooLarge};
-        out.append(buffer, std::size_t(n));
-    }
+    return read_open_file(fd.get(), cap);
 }
 
 std::optional<std::string> SaveArea::read_file(const fs::path& rel, std::size_t cap) const {

@@ -38,6 +38,10 @@ struct ReadResult {
     ReadError error = ReadError::None;
 };
 
+// The bytes of an open file when it is a regular file of at most `cap` bytes (also when it
+// grows while it is read), or why there are none.
+ReadResult read_open_file(int fd, std::size_t cap);
+
 // `text` split into lines on "\n", a "\r" before it dropped; no empty last line for a final
 // "\n". At most `max_lines` lines are split off; the rest of the text is not looked at.
 std::vector<std::string> split_lines(std::string_view text, std::size_t max_lines = SIZE_MAX);

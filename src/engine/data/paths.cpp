@@ -56,42 +56,13 @@ fs::path game_data_root(const AppIdentity& identity) {
 
 fs::path game_data_root() {
     const Runtime* running = Runtime::current();
-    return game_data_root(running ? running->config().identity : AppIdentity{});
+    return running ? running->data_root() : game_data_root(AppIdentity{});
 }
 
 ReadResult read_data_file(const fs::path& path, std::size_t cap) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {std::nullopt, errno == ENOENT ? ReadError::Missing : ReadError::Failed};
-    ReadResult result;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.error = ReadError::Failed;
-    } else if (!S_ISREG(info.st_mode)) {
-        result.error = ReadError::NotAFile;
-    } else if (info.st_size < 0 || std::size_t(info.st_size) > cap) {
-        result.error = ReadError::TooLarge;
-    } else {
-        std::string out;
-        out.reserve(std::size_t(info.st_size));
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                result.error = ReadError::Failed;
-                break;
-            }
-            if (n == 0) {
-                result.bytes = std::move(out);
-                break;
-            }
-            if (out.size() + std::size_t(n) > cap) {
-                result.error = ReadError::TooLarge;
-                break;
-            }
-            out.append(buffer, std::size_t(n));
-        }
-    }
+    ReadResult result = read_open_file(fd, cap);
     ::close(fd);
     return result;
 }

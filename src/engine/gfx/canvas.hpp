@@ -43,7 +43,6 @@ class Canvas {
     void begin_frame(int width, int height, Pixel clear = rgba(0, 0, 0));
     const Image& screen() const { return screen_; }
     void set_raster(bool on) { raster_ = on; }
-    bool raster() const { return raster_; }
 
     // Subtracted from every coordinate drawn on the screen (the view position); surfaces ignore it.
     void set_origin(double x, double y);

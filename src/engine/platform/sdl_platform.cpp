@@ -38,6 +38,9 @@ double axis_value(Sint16 raw) { return std::max(-1.0, raw / 32767.0); }
 // A mismatch between SDL's size and the X server's that lasts this many frames is not a window
 // manager still at work.
 constexpr int kWindowManagerPatience = 10;
+// How long after a change of size or mode the window's size on screen is compared with SDL's:
+// asking X is a round trip, too dear for every frame.
+constexpr int kSizeWatchFrames = 120;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 // The Xlib calls that keep the X window at SDL's size, taken from the libX11 that SDL's X11
@@ -134,6 +137,7 @@ bool SdlPlatform::make_window() {
     window_.reset(SDL_CreateWindow(identity_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, vw * factor, vh * factor, flags));
     if (!window_) report("cannot create the window");
+    size_watch_frames_ = kSizeWatchFrames;
     return bool(window_);
 }
 
@@ -219,6 +223,8 @@ bool SdlPlatform::size_on_screen(int& w, int& h) const {
 // full screen), and SDL's renderer and the letterbox stay right for every renderer.
 void SdlPlatform::keep_window_at_sdl_size() {
 #if defined(SDL_VIDEO_DRIVER_X11)
+    if (size_watch_frames_ <= 0) return;
+    --size_watch_frames_;
     int real_w = 0, real_h = 0, w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     if (!size_on_screen(real_w, real_h) || (real_w == w && real_h == h) || w <= 0 || h <= 0) {
@@ -299,7 +305,9 @@ int SdlPlatform::frames_due() {
 }
 
 void SdlPlatform::set_fullscreen(bool on) {
-    if (window_) SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    size_watch_frames_ = kSizeWatchFrames;
 }
 
 bool SdlPlatform::fullscreen() const {
@@ -307,7 +315,9 @@ bool SdlPlatform::fullscreen() const {
 }
 
 void SdlPlatform::set_window_size(int w, int h) {
-    if (window_ && w > 0 && h > 0 && !fullscreen()) SDL_SetWindowSize(window_.get(), w, h);
+    if (!window_ || w <= 0 || h <= 0 || fullscreen()) return;
+    SDL_SetWindowSize(window_.get(), w, h);
+    size_watch_frames_ = kSizeWatchFrames;
 }
 
 void SdlPlatform::pump(Input& input) {
@@ -322,6 +332,8 @@ void SdlPlatform::on_event(const SDL_Event& e, Input& input) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                size_watch_frames_ = kSizeWatchFrames;
             break;
         case SDL_RENDER_DEVICE_RESET:
             texture_.reset();

@@ -99,6 +99,7 @@ class SdlPlatform final : public Platform {
     bool clock_started_ = false;
     bool quit_ = false;
     int unmatched_frames_ = 0;
+    int size_watch_frames_ = 0;  // frames left in which keep_window_at_sdl_size looks
     mutable int last_view_width_ = WindowConfig{}.max_view_width;
 };
 
