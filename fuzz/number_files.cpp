@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = game::parse_number_text(game::number_text(*n));
         if (!again || *again != *n) std::abort();
     }
-    std::vector<std::string> lines;
-    std::istringstream in{std::string(text)};
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    game::TextFileIn file(lines);
+    game::TextFileIn file = game::TextFileIn::from_text(text, SIZE_MAX);
     for (int turn = 0; !file.eof(); ++turn) {
         switch (turn % 3) {
             case 0:

@@ -8,6 +8,7 @@
 #include "engine/data/files.hpp"
 #include "engine/data/sha1.hpp"
 #include "state/game_state.hpp"
+#include "state/settings.hpp"
 #include "state/system.hpp"
 
 namespace game {
@@ -23,7 +24,7 @@ struct SingleFile {
     const char* target;
 };
 constexpr SingleFile kSingleFiles[] = {
-    {"ajuVEK", "config/config"}, {"fs", "config/fs"}, {"vekpain", "tarnosys/mpd"}};
+    {"ajuVEK", kSettingsFile}, {"fs", kWindowMarker}, {"vekpain", "tarnosys/mpd"}};
 
 void report_unadapted_slots() {
     std::fprintf(stderr,

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/data/json.hpp"
+#include "replay/script.hpp"
 
 namespace replay {
 
@@ -59,13 +60,6 @@ void compare(const json& expected, const json* actual, const std::string& path,
     if (!equal) differ(shown(expected), shown(*actual));
 }
 
-std::optional<long> frame_number(const std::string& text) {
-    long frame = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
-    if (ec != std::errc() || end != text.data() + text.size() || frame < 1) return std::nullopt;
-    return frame;
-}
-
 }  // namespace
 
 std::vector<std::string> differences(const json& expected, const json& actual) {
@@ -87,7 +81,7 @@ std::optional<std::map<long, json>> parse_expectations(std::string_view text, st
     }
     std::map<long, json> frames;
     for (const auto& [key, part] : file.items()) {
-        const auto frame = frame_number(key);
+        const auto frame = parse_frame(key);
         if (!frame) {
             error = "'" + key + "' is not a frame number from 1 on";
             return std::nullopt;

@@ -50,6 +50,13 @@ std::optional<double> hit_points(const std::string& text) {
 
 }  // namespace
 
+std::optional<long> parse_frame(std::string_view text) {
+    long frame = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
+    if (ec != std::errc() || end != text.data() + text.size() || frame < 1) return std::nullopt;
+    return frame;
+}
+
 std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std::string& error) {
     std::vector<ScriptEvent> events;
     std::istringstream in{std::string(text)};
@@ -65,11 +72,9 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
         };
         if (!(words >> action >> argument) || (words >> extra))
             return bad("expected FRAME down|up|press KEY or FRAME hurt N");
-        long frame = 0;
-        auto [p, ec] =
-            std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
-        if (ec != std::errc() || p != frame_text.data() + frame_text.size() || frame < 1 ||
-            frame > kLastScriptFrame)
+        const std::optional<long> parsed = parse_frame(frame_text);
+        const long frame = parsed.value_or(0);
+        if (!parsed || frame > kLastScriptFrame)
             return bad("the frame must be a whole number from 1 to " +
                        std::to_string(kLastScriptFrame));
         action = lower(action);

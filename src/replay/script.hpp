@@ -25,6 +25,9 @@ inline constexpr long kLastScriptFrame = 2'147'483'646;
 
 // The events sorted by frame (events of one frame keep the script's order), or nullopt with
 // `error` naming the bad line.
+// A frame number written in full: a whole number from 1 on; nothing else.
+std::optional<long> parse_frame(std::string_view text);
+
 std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std::string& error);
 
 // The key names a script may use, in any case.
