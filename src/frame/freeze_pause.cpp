@@ -11,10 +11,13 @@
 #include "families/enemigo.hpp"
 #include "families/npc.hpp"
 #include "families/objeto.hpp"
+#include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
+#include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
+#include "state/resizer.hpp"
 #include "state/system.hpp"
 
 namespace game {
@@ -46,7 +49,7 @@ void set_presence(const std::string& text) {
 }
 
 bool never_listed(const Instance& i) {
-    return i.is(kind("Resizer")) || i.is(kind("GamePadMaper")) || i.is(kind("TopFixer"));
+    return i.is<Resizer>() || i.is<GamePadMaper>() || i.is<TopFixer>();
 }
 
 // The picture of one listed instance, by the pause freeze's table.
@@ -64,8 +67,9 @@ void picture(Instance& i, bool sub_always) {
     } else if (i.is<Objeto>()) {
         pic.image_index = frozen::shown_frame(f, i);
     } else {
-        const bool shot =
-            i.is(kind("Ataque")) || i.is(kind("AtaqueEnemigo")) || i.is(kind("AtaqueEnemigo2"));
+        static engine::KindByName spell("Ataque"), enemy_shot("AtaqueEnemigo"),
+            enemy_shot2("AtaqueEnemigo2");
+        const bool shot = i.is(spell.get()) || i.is(enemy_shot.get()) || i.is(enemy_shot2.get());
         pic.image_index = i.image_index;
         pic.image_xscale = i.image_xscale;
         pic.image_angle = shot ? i.direction : i.image_angle;
