@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/kinds.hpp"
 #include "engine/gfx/image.hpp"
 
@@ -87,6 +88,9 @@ class Instance {
     virtual void on_destroy() {}
     // An asynchronous file request finished (every instance hears every completion).
     virtual void on_async(const AsyncResult& /*result*/) {}
+
+    // The kind's own named fields (see fields.hpp); the built-in ones below are not listed.
+    virtual void visit_fields(FieldVisitor& /*v*/) {}
 
     // --- built-in fields ----------------------------------------------------------------
     Tracked<double> x{*this, 0};
