@@ -9,6 +9,11 @@ namespace game {
 
 ENGINE_REGISTER(Enemigo);
 
+void Enemigo::visit_fields(engine::FieldVisitor& v) {
+    Parent::visit_fields(v);
+    v.field("natural", natural);
+}
+
 PictureFields Enemigo::picture_fields() const { return {sub, xs, a}; }
 
 void Enemigo::on_player_touch(Jugador& p) {

@@ -22,6 +22,9 @@ class Enemigo : public engine::Instance {
     double imu = 0;        // immune after a hit
     double ataque = 0;     // contact damage, already the glory-mode value
     double perseguir = 0;  // chasing the player
+    double natural = 0;    // 1: removed without a drop (a cleared fight, a quiet removal)
+
+    void visit_fields(engine::FieldVisitor& v) override;
 
     // Asked once of every monster as a freeze makes its pictures: the message freeze shows the
     // sub-image and the horizontal scale, the pause and console freezes the opacity as well.

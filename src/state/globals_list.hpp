@@ -166,6 +166,9 @@
     V(BOTH,     std::string, map_current_room,   "none")                                           \
     /* Suits owned: her own from the start */                                                      \
     S(NEW_GAME, double,      trajeDadad,         trajesDadad,   8,    i == 0 ? 1 : 0)              \
+    /* The cat quest's two flags */                                                                \
+    V(NEW_GAME, double,      gatover1,           0)                                                \
+    V(NEW_GAME, double,      gatover2,           0)                                                \
                                                                                                    \
     SECTION(Own)                                                                                   \
     /* The loader's: no frozen list, no track, the darkness overlay's surface choice, glory */     \

@@ -1,22 +1,10 @@
-// Kinds that the effects create or remove: holes, filled holes, hate motes and the four
-// buried-spot objects 66 to 69. They exist and show their picture, and do nothing else.
+// Kinds that the effects create or remove: hate motes and the four buried-spot objects 66 to 69.
+// They exist and show their picture, and do nothing else.
 #pragma once
 
 #include "engine/core/instance.hpp"
 
 namespace game {
-
-class Agujero : public engine::Instance {
-    ENGINE_KIND(Agujero, engine::Instance)
-  public:
-    void on_create() override;
-};
-
-class AgujeroTapado : public engine::Instance {
-    ENGINE_KIND(AgujeroTapado, engine::Instance)
-  public:
-    void on_create() override;
-};
 
 class PartOdio : public engine::Instance {
     ENGINE_KIND(PartOdio, engine::Instance)

@@ -25,10 +25,11 @@ struct SpriteForm {
 constexpr SpriteForm kSpriteForms[] = {
     {"sprites().number_of", 0},  // the bank itself
     {"sprites().get", 0},
-    {"default_sprite", 1},  // the effects' and the world stand-ins' "unless given one"
-    {"sprite", 0},          // the effects', the display's and the question's own lookups
-    {"icon", 0},            // the display's pictures
-    {"shows", 1},           // the freeze's casting poses
+    {"default_sprite", 1},      // the effects' and the world stand-ins' "unless given one"
+    {"show_sprite_if_any", 1},  // the placed kinds' pictures, bare without the catalogue
+    {"sprite", 0},              // the effects', the display's and the question's own lookups
+    {"icon", 0},                // the display's pictures
+    {"shows", 1},               // the freeze's casting poses
 };
 // Asks whether a sprite exists yet: its names may be missing.
 constexpr const char* kProbeForm = "sprites().has";

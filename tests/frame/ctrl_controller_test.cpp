@@ -397,8 +397,6 @@ struct EstatuaDePrueba : game::Puzle {
     double ok = 0;
     bool unsolved() const override { return ok == 0; }
 };
-// A rock-puzzle placeholder built on it with no answer of its own.
-struct MarcadorDePrueba : game::Puzle {};
 
 // The counted kind of that name, built on Puzle by the test's class.
 template <class T>
@@ -432,7 +430,7 @@ TEST_F(PuzzleHintTest, APuzzlePieceAnswersThroughItsOwnHook) {
 }
 
 TEST_F(PuzzleHintTest, APieceWithNoAnswerOfItsOwnCountsWhileItStands) {
-    auto& marker = piece<MarcadorDePrueba>("PuzleRoca");
+    engine::Instance& marker = plain("PuzleRoca");  // built on Puzle with no answer of its own
     EXPECT_TRUE(hint());
     rt().destroy(marker);
     EXPECT_FALSE(hint());

@@ -8,6 +8,7 @@
 #include "engine/data/random.hpp"
 #include "frame/aviso_fixture.hpp"
 #include "frame/effects.hpp"
+#include "world/barriers.hpp"
 #include "world/stub_kinds.hpp"
 
 namespace {

@@ -1,0 +1,20 @@
+// Buried spots: the hidden spot `pid` where the player can dig something up, and the dug hole
+// left once it is emptied (O_Cogido, made by the digging in the frame's effects and found here
+// with the spot it belongs to).
+#pragma once
+
+#include "engine/core/instance.hpp"
+#include "frame/effects.hpp"
+
+namespace game {
+
+class OOculto : public engine::Instance {
+    ENGINE_KIND(OOculto, engine::Instance)
+  public:
+    int pid = -1;
+
+    void on_create() override;
+    void visit_fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The balloons of the balloon puzzles: the balloon of puzzle flag `pid` stands in the way until
+// a flame bursts it.
+#pragma once
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+class GloboP : public engine::Instance {
+    ENGINE_KIND(GloboP, engine::Instance)
+  public:
+    int usable = 0;
+    int pid = -1;
+
+    void on_create() override;
+    void visit_fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

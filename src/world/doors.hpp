@@ -1,0 +1,28 @@
+// Doors and locks: a key lock that a dungeon key opens, and the doors into the houses of the
+// villages, each leading into its house's room.
+#pragma once
+
+#include "engine/core/instance.hpp"
+
+namespace game {
+
+// The lock of padlock flag `idc`.
+class Cerradura : public engine::Instance {
+    ENGINE_KIND(Cerradura, engine::Instance)
+  public:
+    int idc = -1;
+
+    void on_create() override;
+    void visit_fields(engine::FieldVisitor& v) override;
+};
+
+class PuertaCasas : public engine::Instance {
+    ENGINE_KIND(PuertaCasas, engine::Instance)
+  public:
+    int rom = 85;
+
+    void on_create() override;
+    void visit_fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game
