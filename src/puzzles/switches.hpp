@@ -41,7 +41,13 @@ class InterruptorTiempo : public Interruptor {
 class InterruptorLlama : public Interruptor {
     ENGINE_KIND(InterruptorLlama, Interruptor)
   public:
+    int pid = -1;  // the flag it lights
+
     void on_create() override;
+    void visit_fields(engine::FieldVisitor& v) override {
+        Parent::visit_fields(v);
+        v.field("pid", pid);
+    }
 };
 
 }  // namespace game

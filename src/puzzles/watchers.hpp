@@ -38,6 +38,13 @@ class CTRLPCambio : public HiddenController {
 
 class PantallaCambio : public engine::Instance {
     ENGINE_KIND(PantallaCambio, engine::Instance)
+  public:
+    int ctrlid = -1;  // its controller
+
+    void visit_fields(engine::FieldVisitor& v) override {
+        Parent::visit_fields(v);
+        v.field("ctrlid", ctrlid);
+    }
 };
 
 class TIMER : public HiddenController {

@@ -40,12 +40,36 @@ int script_key(std::string_view given) {
 
 namespace {
 
-std::optional<double> hit_points(const std::string& text) {
+std::optional<double> number(const std::string& text) {
     double n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || p != text.data() + text.size() || !(n > 0) || !std::isfinite(n))
+    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(n))
         return std::nullopt;
     return n;
+}
+
+std::optional<double> hit_points(const std::string& text) {
+    const auto n = number(text);
+    if (!n || !(*n > 0)) return std::nullopt;
+    return n;
+}
+
+// "set NAME VALUE" or "set NAME INDEX VALUE", the words after the frame.
+std::optional<ScriptEvent> set_event(long frame, const std::vector<std::string>& words) {
+    if (words.size() != 3 && words.size() != 4) return std::nullopt;
+    ScriptEvent e;
+    e.frame = frame;
+    e.type = ScriptEvent::Type::Set;
+    e.name = words[1];
+    const auto value = number(words.back());
+    if (!value) return std::nullopt;
+    e.amount = *value;
+    if (words.size() == 4) {
+        const auto index = number(words[2]);
+        if (!index || *index < 0 || *index != std::floor(*index)) return std::nullopt;
+        e.index = *index;
+    }
+    return e;
 }
 
 }  // namespace
@@ -63,36 +87,56 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string frame_text, action, argument, extra;
-        if (!(words >> frame_text)) continue;
+        std::istringstream in_words(line);
+        std::string frame_text;
+        if (!(in_words >> frame_text)) continue;
+        std::vector<std::string> words;
+        for (std::string w; in_words >> w;) words.push_back(w);
         auto bad = [&](const std::string& why) {
             error = "line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
-        if (!(words >> action >> argument) || (words >> extra))
-            return bad("expected FRAME down|up|press KEY or FRAME hurt N");
         const std::optional<long> parsed = parse_frame(frame_text);
         const long frame = parsed.value_or(0);
         if (!parsed || frame > kLastScriptFrame)
             return bad("the frame must be a whole number from 1 to " +
                        std::to_string(kLastScriptFrame));
-        action = lower(action);
         using Type = ScriptEvent::Type;
+        if (!words.empty() && lower(words[0]) == "set") {
+            auto e = set_event(frame, words);
+            if (!e) return bad("expected FRAME set NAME VALUE or FRAME set NAME INDEX VALUE");
+            events.push_back(std::move(*e));
+            continue;
+        }
+        if (words.size() != 2)
+            return bad("expected FRAME down|up|press KEY, FRAME hurt N or FRAME set NAME ...");
+        std::string action = lower(words[0]);
+        const std::string& argument = words[1];
         if (action == "hurt") {
             const auto amount = hit_points(argument);
             if (!amount)
                 return bad("hurt wants a number of hit points above 0, not '" + argument + "'");
-            events.push_back({frame, Type::Hurt, 0, *amount});
+            ScriptEvent e;
+            e.frame = frame;
+            e.type = Type::Hurt;
+            e.amount = *amount;
+            events.push_back(std::move(e));
             continue;
         }
         if (action != "down" && action != "up" && action != "press")
             return bad("unknown action '" + action + "'");
         const int key = script_key(argument);
         if (key < 0) return bad("unknown key '" + argument + "'");
-        if (action == "down" || action == "press") events.push_back({frame, Type::KeyDown, key});
-        if (action == "up") events.push_back({frame, Type::KeyUp, key});
-        if (action == "press") events.push_back({frame + 1, Type::KeyUp, key});
+        auto key_event = [&](long at, Type type) {
+            ScriptEvent e;
+            e.frame = at;
+            e.type = type;
+            e.key = key;
+            events.push_back(std::move(e));
+        };
+        if (action == "down" || action == "press") key_event(frame, Type::KeyDown);
+        if (action == "up") key_event(frame, Type::KeyUp);
+        if (action == "press") key_event(frame + 1, Type::KeyUp);
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

@@ -1,6 +1,8 @@
 // Replay scripts: one timed event a line, "FRAME down KEY", "FRAME up KEY", "FRAME press KEY"
 // (down at FRAME, up at FRAME + 1) or "FRAME hurt N" (N hit points of damage to the player, a
-// testing aid that lets a replay reach her death in any room); "#" starts a comment. Action
+// testing aid that lets a replay reach her death in any room), "FRAME set NAME VALUE" or
+// "FRAME set NAME INDEX VALUE" (a number global, or one cell of a table of numbers, set just
+// before that frame, to put the game in a state a room reads); "#" starts a comment. Action
 // words and key names are read in any case ("Press", "ENTER", "F1").
 #pragma once
 
@@ -12,11 +14,13 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt };
+    enum class Type { KeyDown, KeyUp, Hurt, Set };
     long frame = 0;
     Type type = Type::KeyDown;
     int key = 0;        // key events
-    double amount = 0;  // hurt: the hit points, more than 0
+    double amount = 0;  // hurt: the hit points, more than 0; set: the value
+    std::string name;   // set: the global
+    double index = -1;  // set: the table cell, -1 for a plain number
 };
 
 // The last frame a script may name: a press's key-up one frame later still fits an int, so no

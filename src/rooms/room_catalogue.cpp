@@ -1,6 +1,7 @@
 // The room catalogue as one table (number, name), the start-zone table, and the install step.
-// The level-data tasks fill the rooms later; here each room is an empty 960 x 480 room, and the
-// rooms of the start-up chain hold the one object that does their work.
+// Here each room is an empty 960 x 480 room, and the rooms of the start-up chain hold the one
+// object that does their work; the level data then makes the game's rooms of them
+// (rooms/level_rooms.hpp).
 #include "rooms/room_catalogue.hpp"
 
 #include <array>

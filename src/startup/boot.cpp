@@ -1,5 +1,5 @@
 // The game's names, and its start before the first frame: its art, its sounds and every room of
-// the catalogue; the first room is RINIT, where the start-up chain begins.
+// the catalogue with its level data; the first room is RINIT, where the start-up chain begins.
 #include "startup/boot.hpp"
 
 #include <cstdio>
@@ -7,7 +7,8 @@
 #include "assets/art/art.hpp"
 #include "assets/sound/sound_list.hpp"
 #include "engine/data/paths.hpp"
-#include "rooms/intro_standin.hpp"
+#include "rooms/level_data.hpp"
+#include "rooms/level_rooms.hpp"
 #include "rooms/room_catalogue.hpp"
 
 namespace game {
@@ -28,7 +29,7 @@ int boot(engine::Runtime& rt) {
     if (!load_sounds(rt.audio(), root))
         std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
     const int first = install_rooms(rt);
-    install_intro_standin(rt);
+    install_level_rooms(rt, levels::level_data());
     return first;
 }
 

@@ -9,4 +9,8 @@ namespace game {
 
 nlohmann::json globals_json() { return globals::dump<GlobalsList>(global); }
 
+bool set_global_number(std::string_view name, std::optional<double> index, double value) {
+    return globals::set_number<GlobalsList>(global, name, index, value);
+}
+
 }  // namespace game

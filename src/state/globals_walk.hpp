@@ -155,6 +155,24 @@ nlohmann::json dump(const G& g) {
     return j;
 }
 
+// Sets the number global `name`, or cell `index` of the table of numbers `name`; false, and
+// nothing changes, when there is no such number or the cell is outside the table.
+template <class List, class G>
+bool set_number(G& g, std::string_view name, std::optional<double> index, double value) {
+    bool done = false;
+    List::visit(g, typename List::Declared{}, [&](const auto& e, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if (done || e.name != name) return;
+        if constexpr (std::is_same_v<Field, double>) {
+            if (!index) field = value, done = true;
+        } else if constexpr (is_table<Field>) {
+            if constexpr (std::is_same_v<typename Field::cell_type, double>)
+                if (index && field.in_range(*index)) field[*index] = value, done = true;
+        }
+    });
+    return done;
+}
+
 // What the lines given at `moment` hold once given, by name and in the dump's shapes, computed
 // with `c` from the state as it stands (a value that reads another global reads it from `g`).
 // Without a moment: the declared values.

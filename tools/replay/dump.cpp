@@ -10,18 +10,31 @@ namespace replay {
 
 namespace {
 
-nlohmann::json instance_entry(engine::Runtime& rt, const engine::Instance& i) {
+// A kind's own fields, by the names it lists them under.
+class FieldsJson : public engine::FieldVisitor {
+  public:
+    nlohmann::json out = nlohmann::json::object();
+    void field(std::string_view name, double& v) override { out[std::string(name)] = v; }
+    void field(std::string_view name, int& v) override { out[std::string(name)] = v; }
+    void field(std::string_view name, std::string& v) override { out[std::string(name)] = v; }
+};
+
+nlohmann::json instance_entry(engine::Runtime& rt, engine::Instance& i) {
     const engine::Sprite* sprite = rt.sprites().get(i.sprite_index.get());
-    return {{"id", i.id()},
-            {"kind", i.kind_name()},
-            {"x", i.x.get()},
-            {"y", i.y.get()},
-            {"depth", i.depth},
-            {"sprite", i.sprite_index.get()},
-            {"sprite_name", sprite ? sprite->name : std::string()},
-            {"image_index", i.image_index},
-            {"visible", i.visible},
-            {"active", i.active()}};
+    FieldsJson fields;
+    i.visit_fields(fields);
+    nlohmann::json entry = {{"id", i.id()},
+                            {"kind", i.kind_name()},
+                            {"x", i.x.get()},
+                            {"y", i.y.get()},
+                            {"depth", i.depth},
+                            {"sprite", i.sprite_index.get()},
+                            {"sprite_name", sprite ? sprite->name : std::string()},
+                            {"image_index", i.image_index},
+                            {"visible", i.visible},
+                            {"active", i.active()}};
+    if (!fields.out.empty()) entry["fields"] = std::move(fields.out);
+    return entry;
 }
 
 // Frozen or not: the pause freeze takes her out of the frame loop, and that is worth seeing.

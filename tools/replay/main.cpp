@@ -4,14 +4,16 @@
 //
 //   orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N] [--lang CODE]
 //                 [--frames N] [--script FILE] [--expect FILE] [--check DIR]
-//                 [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]... [--draw-every-frame]
-//                 [--help]
+//                 [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
+//                 [--draw-every-frame] [--help]
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
 // "--shot 5:a.png" saves the picture that frame drew. Without --save-dir the run uses a fresh
 // temporary save area and removes it at exit, unless --keep-save keeps it for a look. Only the
 // frames of screenshots are rasterised (every draw handler runs in every frame all the same);
 // --draw-every-frame rasterises them all, as the window does, to compare.
+// --room starts a new game in any room (by number or name), arriving at X,Y when given, as an
+// exit into it would: the start-up chain's first room runs its first frame, then the room comes.
 // Exit status: 0, 1 when an expected dump differs or a file cannot be written, 2 for bad
 // arguments.
 #include <cerrno>
@@ -34,7 +36,11 @@
 #include "player/damage.hpp"
 #include "replay/expect.hpp"
 #include "replay/script.hpp"
+#include "rooms/room_catalogue.hpp"
 #include "startup/boot.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
+#include "state/globals_json.hpp"
 
 namespace {
 
@@ -52,6 +58,8 @@ struct Options {
     std::string lang;
     long frames = -1;
     std::string script_path, expect_path;
+    int room = -1;
+    double arrive_x = -1, arrive_y = -1;
     std::vector<replay::ScriptEvent> script;
     std::map<long, nlohmann::json> expected;
     std::multimap<long, std::string> shots, dumps;
@@ -60,8 +68,8 @@ struct Options {
 constexpr const char* kUsage =
     "usage: orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N]\n"
     "                     [--lang CODE] [--frames N] [--script FILE] [--expect FILE]\n"
-    "                     [--check DIR] [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n"
-    "                     [--draw-every-frame] [--help]\n";
+    "                     [--check DIR] [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]...\n"
+    "                     [--dump FRAME:FILE.json]... [--draw-every-frame] [--help]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "orvane-replay: " << problem << "\n" << kUsage;
@@ -84,6 +92,24 @@ std::pair<long, std::string> frame_and_file(const std::string& flag, const std::
     if (!frame || *frame < 1 || colon + 1 >= arg.size())
         usage(flag + " wants FRAME:FILE with FRAME 1 or more, not '" + arg + "'");
     return {*frame, arg.substr(colon + 1)};
+}
+
+// "CuevaPrado1", "5" or "CuevaPrado1:456,216".
+void room_and_arrival(const std::string& arg, Options& o) {
+    const auto colon = arg.find(':');
+    const std::string room = arg.substr(0, colon);
+    o.room = game::catalogue_number(room);
+    if (const auto n = whole_number(room)) o.room = game::room_name(int(*n)).empty() ? -1 : int(*n);
+    if (o.room < 0)
+        usage("--room wants a room of the catalogue, by number or name, not '" + room + "'");
+    if (colon == std::string::npos) return;
+    const std::string at = arg.substr(colon + 1);
+    const auto comma = at.find(',');
+    const auto x = comma == std::string::npos ? std::nullopt : whole_number(at.substr(0, comma));
+    const auto y = comma == std::string::npos ? std::nullopt : whole_number(at.substr(comma + 1));
+    if (!x || !y) usage("--room wants its arrival point as ROOM:X,Y, not '" + arg + "'");
+    o.arrive_x = double(*x);
+    o.arrive_y = double(*y);
 }
 
 std::string read_text(const std::string& what, const fs::path& path) {
@@ -142,6 +168,14 @@ Options parse(int argc, char** argv) {
             set_once(o.expect_path, "--expect", (dir / "expected.json").string());
             if (fs::is_directory(dir / "save"))
                 set_once(o.save_from, "--save-from", (dir / "save").string());
+            if (fs::exists(dir / "room")) {
+                std::istringstream in(read_text("room file", dir / "room"));
+                std::string room;
+                in >> room;
+                room_and_arrival(room, o);
+            }
+        } else if (flag == "--room") {
+            room_and_arrival(value(), o);
         } else if (flag == "--shot") {
             o.shots.insert(frame_and_file(flag, value()));
         } else if (flag == "--dump") {
@@ -233,6 +267,12 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e) {
         case Type::Hurt:
             game::quitar_vida(e.amount);
             break;
+        case Type::Set:
+            if (!game::set_global_number(
+                    e.name, e.index < 0 ? std::nullopt : std::optional(e.index), e.amount))
+                std::cerr << "orvane-replay: frame " << e.frame << ": no number global '" << e.name
+                          << "'" << (e.index < 0 ? "" : " with that cell") << "\n";
+            break;
     }
 }
 
@@ -243,6 +283,13 @@ int run(engine::Runtime& rt, const Options& o) {
         return 1;
     }
     rt.start(first);
+    if (o.room >= 0) {
+        // A new game's state, arriving as through an exit: the room comes after the first frame.
+        game::carga();
+        game::global.X = o.arrive_x;
+        game::global.Y = o.arrive_y;
+        rt.goto_room(o.room);
+    }
 
     const long last = last_frame(o);
     std::size_t next_event = 0;

@@ -1,0 +1,7 @@
+#include "rooms/level_marker.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(MarcaNivel);
+
+}  // namespace game

@@ -1,0 +1,117 @@
+// The rooms installed from the shipped level data: entering one places its instances in data
+// order, set up from the game state of that moment.
+#include "rooms/level_rooms.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.hpp"
+#include "engine/runtime_fixture.hpp"
+#include "items/chests.hpp"
+#include "player/chara0.hpp"
+#include "player/suits.hpp"
+#include "rooms/level_data.hpp"
+#include "rooms/room_catalogue.hpp"
+#include "state/game_state.hpp"
+#include "state/global.hpp"
+#include "state/state_fixture.hpp"
+#include "world/barriers.hpp"
+#include "world/exits.hpp"
+
+namespace {
+
+using game::global;
+
+const game::levels::LevelData& shipped() {
+    static const game::levels::LevelData d =
+        game::levels::load_folder(std::filesystem::path(ORVANE_SOURCE_DIR) / "data" / "levels");
+    return d;
+}
+
+class LevelRooms : public testing_support::RuntimeTest {
+  protected:
+    LevelRooms() {
+        global = game::Global{};
+        game::carga();
+        game::init_trajes();
+        testing_support::use_game_names(rt());
+        game::install_rooms(rt());
+        game::install_level_rooms(rt(), shipped());
+    }
+    ~LevelRooms() override { global = game::Global{}; }
+
+    void enter(const char* name) { rt().start(game::catalogue_number(name)); }
+    std::vector<engine::Instance*> all(const char* kind) {
+        return rt().all_of(engine::kinds().find(kind));
+    }
+};
+
+TEST_F(LevelRooms, ARoomPlacesItsInstancesInDataOrderFromTheState) {
+    global.cofre[106] = 1;
+    enter("CuevaPrado2");
+    const auto chests = all("Cofre");
+    ASSERT_EQ(chests.size(), 2u);
+    EXPECT_EQ(static_cast<game::Cofre*>(chests[0])->mid, 106);
+    EXPECT_EQ(chests[0]->image_index, 1);
+    EXPECT_EQ(static_cast<game::Cofre*>(chests[1])->mid, 434);
+    EXPECT_EQ(chests[1]->image_index, 0);
+    const auto exits = all("CustomR");
+    ASSERT_EQ(exits.size(), 3u);
+    const auto& first = static_cast<const game::CustomR&>(*exits[0]);
+    EXPECT_EQ(first.rom, 5);
+    EXPECT_EQ(first.xx, 216);
+    EXPECT_LT(chests[0]->creation_order(), first.creation_order());
+    EXPECT_EQ(all("CTRL").size(), 1u);
+    EXPECT_EQ(all("Chara0").size(), 1u);
+}
+
+TEST_F(LevelRooms, ASolvedBlockerIsGoneOnTheNextEntry) {
+    enter("GrutaInfernal10");
+    EXPECT_EQ(all("Bloqueo").size(), 2u);
+    global.puzzle[87] = 1;
+    rt().goto_room(game::catalogue_number("GrutaInfernal10"));
+    rt().frame();
+    EXPECT_TRUE(all("Bloqueo").empty());
+}
+
+TEST_F(LevelRooms, EveryArrivalPointFitsItsRoom) {
+    for (const auto& [number, room] : shipped().rooms)
+        for (const auto& e : room.entries) {
+            if (e.word != "exit" || e.numbers.size() != 2) continue;
+            const engine::RoomDef* def = rt().room_def(e.rooms[0]);
+            ASSERT_NE(def, nullptr);
+            EXPECT_LT(e.numbers[0], def->width - 48) << room.name << " -> " << e.room_names[0];
+            EXPECT_LT(e.numbers[1], def->height - 48) << room.name << " -> " << e.room_names[0];
+        }
+}
+
+TEST_F(LevelRooms, TheOpeningRoomsAreGameRooms) {
+    enter("R_Intro1");
+    const auto exits = all("CustomR");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(static_cast<game::CustomR*>(exits[0])->rom, game::catalogue_number("R_Intro2"));
+    EXPECT_EQ(all("Chara0").size(), 1u);
+    // R_Intro3 places nothing, but the exit into it leads to a room she can stand in.
+    rt().goto_room(game::catalogue_number("R_Intro3"));
+    rt().frame();
+    EXPECT_EQ(rt().room_info().name, "R_Intro3");
+    EXPECT_EQ(all("Chara0").size(), 1u);
+}
+
+TEST_F(LevelRooms, FixedWarpsAreKindsWithTheirTargets) {
+    enter("Almacen1");
+    engine::Instance& w = *rt().create_kind(engine::kinds().find("AAlmacen1"), 0, 0);
+    const auto& exit = static_cast<const game::CustomR&>(w);
+    EXPECT_EQ(exit.rom, 54);
+    EXPECT_EQ(exit.xx, 816);
+    EXPECT_EQ(exit.yy, 528);
+    EXPECT_EQ(exit._checkpoint, 0);
+    EXPECT_TRUE(w.is<game::Warp>());
+    // The storehouse's first visit sets flag 191, which wakes the hill caves' monsters.
+    EXPECT_EQ(global.puzzle[191], 1);
+}
+
+}  // namespace
