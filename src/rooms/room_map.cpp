@@ -40,7 +40,8 @@ std::optional<std::vector<int>> decode_cells(const json& data, std::size_t count
         if (!bytes || bytes->size() % 4 != 0) return std::nullopt;
         for (std::size_t i = 0; i + 3 < bytes->size(); i += 4) {
             std::uint32_t v = 0;
-            for (int b = 0; b < 4; ++b) v |= std::uint32_t(std::uint8_t((*bytes)[i + b])) << (8 * b);
+            for (int b = 0; b < 4; ++b)
+                v |= std::uint32_t(std::uint8_t((*bytes)[i + b])) << (8 * b);
             // The top bits are Tiled's flip flags; a room's tiles are never flipped.
             cells.push_back(int(v & 0x1FFFFFFFu));
         }
@@ -60,9 +61,9 @@ json object_json(const MapObject& o) {
     if (o.row >= 0) props.push_back(property("row", "int", o.row));
     if (o.xscale != 1) props.push_back(property("xscale", "float", o.xscale));
     if (o.yscale != 1) props.push_back(property("yscale", "float", o.yscale));
-    json j = {{"id", o.id},         {"name", ""},           {"type", o.kind},
-              {"x", o.x},           {"y", o.y},             {"width", o.width},
-              {"height", o.height}, {"rotation", 0},        {"visible", true}};
+    json j = {{"id", o.id},         {"name", ""},    {"type", o.kind},
+              {"x", o.x},           {"y", o.y},      {"width", o.width},
+              {"height", o.height}, {"rotation", 0}, {"visible", true}};
     if (!props.empty()) j["properties"] = std::move(props);
     return j;
 }
@@ -84,8 +85,14 @@ json tile_layer(int id, const char* name, const RoomMap& m, const std::vector<in
 json object_layer(int id, const char* name, const std::vector<MapObject>& objects) {
     json list = json::array();
     for (const MapObject& o : objects) list.push_back(object_json(o));
-    return {{"id", id},          {"name", name}, {"type", "objectgroup"}, {"draworder", "index"},
-            {"objects", list},   {"x", 0},       {"y", 0},                {"opacity", 1},
+    return {{"id", id},
+            {"name", name},
+            {"type", "objectgroup"},
+            {"draworder", "index"},
+            {"objects", list},
+            {"x", 0},
+            {"y", 0},
+            {"opacity", 1},
             {"visible", true}};
 }
 
@@ -119,12 +126,28 @@ bool read_object(const json& o, MapObject& out, std::string& error) {
     out.height = number("height", kCell);
     if (const json* row = find_property(o, "row"); row && row->is_number_integer())
         out.row = row->get<int>();
-    if (const json* s = find_property(o, "xscale"); s && s->is_number()) out.xscale = s->get<double>();
-    if (const json* s = find_property(o, "yscale"); s && s->is_number()) out.yscale = s->get<double>();
+    if (const json* s = find_property(o, "xscale"); s && s->is_number())
+        out.xscale = s->get<double>();
+    if (const json* s = find_property(o, "yscale"); s && s->is_number())
+        out.yscale = s->get<double>();
     return true;
 }
 
 }  // namespace
+
+bool blocks_walking(std::string_view kind) {
+    constexpr std::string_view kSolid[] = {
+        "Colision", "ColisionLigera", "Bloqueo",   "Cerradura",
+        "Roca",     "GloboP",         "Derribado", "EstanteriaBloqueo"};
+    for (std::string_view k : kSolid)
+        if (k == kind) return true;
+    return false;
+}
+
+bool opens_when_solved(std::string_view kind) {
+    return kind == "Bloqueo" || kind == "Cerradura" || kind == "Derribado" ||
+           kind == "EstanteriaBloqueo";
+}
 
 std::optional<RoomMap> parse_map(std::string_view text, std::string& error) {
     const json j = json::parse(text.begin(), text.end(), nullptr, false);
@@ -144,11 +167,14 @@ std::optional<RoomMap> parse_map(std::string_view text, std::string& error) {
         error = "a map size of " + std::to_string(m.width) + " x " + std::to_string(m.height);
         return std::nullopt;
     }
-    if (const json* p = find_property(j, "room"); p && p->is_number_integer()) m.room = p->get<int>();
-    if (const json* p = find_property(j, "name"); p && p->is_string()) m.name = p->get<std::string>();
+    if (const json* p = find_property(j, "room"); p && p->is_number_integer())
+        m.room = p->get<int>();
+    if (const json* p = find_property(j, "name"); p && p->is_string())
+        m.name = p->get<std::string>();
     if (const json* p = find_property(j, "region"); p && p->is_string())
         m.region = p->get<std::string>();
-    if (const json* p = find_property(j, "look"); p && p->is_string()) m.look = p->get<std::string>();
+    if (const json* p = find_property(j, "look"); p && p->is_string())
+        m.look = p->get<std::string>();
     if (const json* p = find_property(j, "edited"); p && p->is_boolean()) m.edited = p->get<bool>();
     const auto layers = j.find("layers");
     if (layers == j.end() || !layers->is_array()) {
@@ -192,10 +218,10 @@ std::optional<RoomMap> parse_map(std::string_view text, std::string& error) {
 }
 
 std::string write_map(const RoomMap& m) {
-    json props = json::array({property("edited", "bool", m.edited), property("look", "string", m.look),
-                              property("name", "string", m.name),
-                              property("region", "string", m.region),
-                              property("room", "int", m.room)});
+    json props =
+        json::array({property("edited", "bool", m.edited), property("look", "string", m.look),
+                     property("name", "string", m.name), property("region", "string", m.region),
+                     property("room", "int", m.room)});
     int next_object = 1;
     for (const auto* list : {&m.instances, &m.collision})
         for (const MapObject& o : *list) next_object = std::max(next_object, o.id + 1);
@@ -226,11 +252,11 @@ std::string write_map(const RoomMap& m) {
               {"nextobjectid", next_object},
               {"properties", props},
               {"tilesets", json::array({tileset})},
-              {"layers", json::array({tile_layer(1, "floor", m, m.floor),
-                                      tile_layer(2, "walls", m, m.walls),
-                                      tile_layer(3, "decoration", m, m.decoration),
-                                      object_layer(4, "instances", m.instances),
-                                      object_layer(5, "collision", m.collision)})}};
+              {"layers",
+               json::array({tile_layer(1, "floor", m, m.floor), tile_layer(2, "walls", m, m.walls),
+                            tile_layer(3, "decoration", m, m.decoration),
+                            object_layer(4, "instances", m.instances),
+                            object_layer(5, "collision", m.collision)})}};
     return j.dump(1) + "\n";
 }
 
