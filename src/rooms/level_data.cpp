@@ -296,7 +296,8 @@ bool skip(std::string_view line) {
 }  // namespace
 
 std::string describe(const Problem& p) {
-    return p.file + ":" + std::to_string(p.line) + ": " + p.message;
+    const std::string line = p.line > 0 ? ":" + std::to_string(p.line) : "";
+    return p.file + line + ": " + p.message;
 }
 
 bool holds(const Condition& c) {

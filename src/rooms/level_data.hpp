@@ -18,7 +18,7 @@ struct Problem {
     std::string message;
 };
 
-// "file:line: message", the form every tool and log line prints.
+// "file:line: message" (without a line: "file: message"), the form every tool and log prints.
 std::string describe(const Problem& p);
 
 // One test of the game state that decides whether an instance stands (`keep-if`) or which way an

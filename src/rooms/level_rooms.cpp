@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/data/paths.hpp"
 #include "rooms/level_words.hpp"
 #include "rooms/room_catalogue.hpp"
+#include "rooms/room_map.hpp"
 #include "world/exits.hpp"
 
 namespace game {
@@ -91,7 +94,14 @@ engine::TileLayer brick_border(int tileset, int width, int height) {
     return layer;
 }
 
-void dress(engine::Runtime& rt, engine::RoomDef& def, const levels::Room* room, Extent reach) {
+engine::Placement row_placement(std::string_view kind, double x, double y, const levels::Entry& e) {
+    engine::Placement p = at(kind, x, y);
+    p.creation_step = [e](engine::Instance& i) { levels::run_creation_step(i, e); };
+    return p;
+}
+
+void plain_layout(engine::Runtime& rt, engine::RoomDef& def, const levels::Room* room,
+                  Extent reach) {
     def.width = cells_for(reach.x, kMinWidth);
     def.height = cells_for(reach.y, kMinHeight);
     def.background_colour = engine::rgba(40, 30, 24);
@@ -111,9 +121,7 @@ void dress(engine::Runtime& rt, engine::RoomDef& def, const levels::Room* room, 
         // Rows of set-up instances from the top-left corner inwards, clear of the walls.
         int x = kCell * 2, y = kCell * 2;
         for (const levels::Entry& e : room->entries) {
-            engine::Placement p = at(levels::kind_of(e), x, y);
-            p.creation_step = [e](engine::Instance& i) { levels::run_creation_step(i, e); };
-            def.placements.push_back(std::move(p));
+            def.placements.push_back(row_placement(levels::kind_of(e), x, y, e));
             x += kStride;
             if (x > def.width - kStride) {
                 x = kCell * 2;
@@ -123,6 +131,96 @@ void dress(engine::Runtime& rt, engine::RoomDef& def, const levels::Room* room, 
     }
     const Spot start = standin_start(def.width, def.height);
     def.placements.push_back(at("Chara0", start.x, start.y));
+}
+
+// The map's three tile layers, behind every instance: floor, then walls, then decoration.
+std::vector<engine::TileLayer> tile_layers(const maps::RoomMap& m, int tileset) {
+    std::vector<engine::TileLayer> out;
+    const std::vector<int>* layers[] = {&m.floor, &m.walls, &m.decoration};
+    double depth = 1000002;
+    for (const std::vector<int>* cells : layers) {
+        engine::TileLayer layer;
+        layer.depth = depth--;
+        for (int i = 0; i < int(cells->size()); ++i) {
+            const int g = (*cells)[std::size_t(i)];
+            if (g <= 0 || g > maps::kTilesetColumns * maps::kTilesetRows) continue;
+            engine::Tile t;
+            t.background = tileset;
+            t.left = (g - 1) % maps::kTilesetColumns * maps::kCell;
+            t.top = (g - 1) / maps::kTilesetColumns * maps::kCell;
+            t.x = i % m.width * maps::kCell;
+            t.y = i / m.width * maps::kCell;
+            layer.tiles.push_back(t);
+        }
+        out.push_back(std::move(layer));
+    }
+    return out;
+}
+
+// Lays the room out by its map. What the map gets wrong is told once and mended so that the
+// room still works: objects of kinds the game lacks are left out, rows the map lacks come at the
+// end in the top-left corner, and a row the map gives twice or names wrongly is placed bare.
+void mapped_layout(engine::Runtime& rt, engine::RoomDef& def, const levels::Room* room,
+                   const maps::RoomMap& m, const std::string& file) {
+    auto note = [&](const std::string& what) {
+        std::fprintf(stderr, "room map %s: %s\n", file.c_str(), what.c_str());
+    };
+    def.width = m.width * maps::kCell;
+    def.height = m.height * maps::kCell;
+    def.background_colour = engine::rgba(40, 30, 24);
+    def.backgrounds.clear();
+    int tileset = rt.backgrounds().number_of(m.tileset());
+    if (tileset < 0) {
+        note("no tile set " + m.tileset() + "; drawn with ts_castillo");
+        tileset = rt.backgrounds().number_of("ts_castillo");
+    }
+    def.tile_layers = tile_layers(m, tileset);
+    def.view.follow = "Chara0";
+    def.placements.clear();
+    const std::size_t rows = room ? room->entries.size() : 0;
+    std::vector<bool> placed(rows, false);
+    for (const maps::MapObject& o : m.instances) {
+        if (engine::kinds().find_if_any(o.kind) == engine::kUnknownKind) continue;
+        engine::Placement p = at(o.kind, o.x, o.y);
+        p.xscale = o.xscale;
+        p.yscale = o.yscale;
+        if (o.row >= 0) {
+            if (std::size_t(o.row) < rows && !placed[std::size_t(o.row)]) {
+                placed[std::size_t(o.row)] = true;
+                p = row_placement(o.kind, o.x, o.y, room->entries[std::size_t(o.row)]);
+                p.xscale = o.xscale;
+                p.yscale = o.yscale;
+            } else {
+                note("object " + std::to_string(o.id) + " names row " + std::to_string(o.row) +
+                     ", which is not a row of the room or is given twice");
+            }
+        }
+        def.placements.push_back(std::move(p));
+    }
+    for (std::size_t r = 0; r < rows; ++r)
+        if (!placed[r]) {
+            note("row " + std::to_string(r) + " (" + room->entries[r].word + ") is missing");
+            def.placements.push_back(row_placement(levels::kind_of(room->entries[r]), kCell * 2,
+                                                   kCell * 2, room->entries[r]));
+        }
+    for (const maps::MapObject& o : m.collision) {
+        if (engine::kinds().find_if_any(o.kind) == engine::kUnknownKind) continue;
+        engine::Placement p = at(o.kind, o.x, o.y);
+        p.xscale = o.width / maps::kCell;
+        p.yscale = o.height / maps::kCell;
+        def.placements.push_back(std::move(p));
+    }
+}
+
+// The map of a room, or why there is none.
+std::optional<maps::RoomMap> read_map(const std::filesystem::path& file, std::string& why) {
+    constexpr std::size_t kMapCap = 16 * 1024 * 1024;
+    const engine::ReadResult got = engine::read_data_file(file, kMapCap);
+    if (!got.bytes) {
+        why = engine::describe(got.error);
+        return std::nullopt;
+    }
+    return maps::parse_map(*got.bytes, why);
 }
 
 }  // namespace
@@ -147,14 +245,34 @@ void register_warps(const levels::LevelData& data) {
     }
 }
 
-void install_level_rooms(engine::Runtime& rt, const levels::LevelData& data) {
+std::vector<int> level_room_numbers(const levels::LevelData& data) {
+    std::vector<int> out;
+    for (const auto& [number, reach] : arrivals(data)) out.push_back(number);
+    return out;
+}
+
+void install_level_rooms(engine::Runtime& rt, const levels::LevelData& data,
+                         const std::filesystem::path& maps) {
     register_warps(data);
     for (const auto& [number, reach] : arrivals(data)) {
         const engine::RoomDef* old = rt.room_def(number);
         if (!old) continue;
         engine::RoomDef def = *old;
         const auto it = data.rooms.find(number);
-        dress(rt, def, it == data.rooms.end() ? nullptr : &it->second, reach);
+        const levels::Room* room = it == data.rooms.end() ? nullptr : &it->second;
+        std::optional<maps::RoomMap> map;
+        const std::string file = maps::map_file_name(number, def.name);
+        if (!maps.empty()) {
+            std::string why;
+            map = read_map(maps / file, why);
+            if (!map)
+                std::fprintf(stderr, "room map %s: %s; the room is laid out plainly\n",
+                             (maps / file).c_str(), why.c_str());
+        }
+        if (map)
+            mapped_layout(rt, def, room, *map, file);
+        else
+            plain_layout(rt, def, room, reach);
         rt.add_room(std::move(def));
     }
 }

@@ -193,6 +193,10 @@ std::optional<RoomMap> parse_map(std::string_view text, std::string& error) {
             error = std::string("no tile layer '") + kTileLayers[k] + "'";
             return std::nullopt;
         }
+        if (l->value("width", m.width) != m.width || l->value("height", m.height) != m.height) {
+            error = std::string("tile layer '") + kTileLayers[k] + "' is not the map's size";
+            return std::nullopt;
+        }
         auto got = decode_cells((*l)["data"], std::size_t(m.width) * std::size_t(m.height));
         if (!got) {
             error = std::string("tile layer '") + kTileLayers[k] + "' does not hold " +
