@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
@@ -71,9 +73,11 @@ void Chara0::on_create() {
         spdo_e_arriba = 13;
     }
     arrive_place();
+    arrive_pose();
+    // Once her pose gives her a mask: an arrival point in a wall would hold her there.
+    if (global.X != -1 && global.Y != -1) step_out_of_walls();
     wx = x;
     wy = y;
-    arrive_pose();
     magia = 1;
     imu = 0;
     alarm[kRegenerate] = regen_first_wait(global.MP, global.brazalete);
@@ -101,6 +105,29 @@ void Chara0::arrive_place() {
     global.savedY = y + 48;
     global.usando_portal = 0;
     global.chara_dir = 270;
+}
+
+// An arrival inside a wall or a solid instance would hold her there for good: she is put on the
+// nearest cell around it where she fits, ring by ring, and the room's fault is logged.
+void Chara0::step_out_of_walls() {
+    engine::Runtime& rt = engine::rt();
+    if (rt.place_free(*this, x, y)) return;
+    constexpr int kCell = 48, kRings = 12;
+    for (int ring = 1; ring <= kRings; ++ring)
+        for (int dy = -ring; dy <= ring; ++dy)
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const double nx = x + dx * kCell, ny = y + dy * kCell;
+                if (nx < 0 || ny < 0 || nx >= rt.room_info().width || ny >= rt.room_info().height ||
+                    !rt.place_free(*this, nx, ny))
+                    continue;
+                std::fprintf(stderr,
+                             "%s: the arrival (%g, %g) is inside a wall; she stands at (%g, %g)\n",
+                             rt.room_info().name.c_str(), double(x), double(y), nx, ny);
+                x = nx;
+                y = ny;
+                return;
+            }
 }
 
 void Chara0::arrive_pose() {

@@ -11,6 +11,22 @@ namespace {
 
 class ArrivalTest : public testing_support::CharaTest {};
 
+// A room whose arrival point lies in a wall must not hold her there: she stands on the nearest
+// cell around it where she fits, and the fault is told.
+TEST_F(ArrivalTest, AnArrivalInsideAWallMovesHerToTheNearestFreeCell) {
+    enter();
+    wall(500, 400, 700, 600);  // the arrival and the cells left, right and above it are wall
+    global.X = 600;
+    global.Y = 500;
+    testing::internal::CaptureStderr();
+    Chara0& p = player(200, 300);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(rt().place_free(p, p.x, p.y));
+    EXPECT_LE(std::abs(p.x - 600), 96);
+    EXPECT_LE(std::abs(p.y - 500), 96);
+    EXPECT_NE(said.find("the arrival (600, 500) is inside a wall"), std::string::npos) << said;
+}
+
 struct PlaceCase {
     const char* name;
     double gx, gy;

@@ -5,7 +5,7 @@
 //   orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N] [--lang CODE]
 //                 [--frames N] [--script FILE] [--expect FILE] [--check DIR]
 //                 [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
-//                 [--draw-every-frame] [--help]
+//                 [--draw-every-frame] [--walk ROOM|all [--ways-in N]] [--help]
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
 // "--shot 5:a.png" saves the picture that frame drew. Without --save-dir the run uses a fresh
@@ -14,6 +14,8 @@
 // --draw-every-frame rasterises them all, as the window does, to compare.
 // --room starts a new game in any room (by number or name), arriving at X,Y when given, as an
 // exit into it would: the start-up chain's first room runs its first frame, then the room comes.
+// --walk runs the walker instead of a script: through every way in of the room (or of every
+// room) to every way out, with every puzzle solved; it prints each problem and exits 1 on any.
 // Exit status: 0, 1 when an expected dump differs or a file cannot be written, 2 for bad
 // arguments.
 #include <cerrno>
@@ -36,7 +38,10 @@
 #include "player/damage.hpp"
 #include "replay/expect.hpp"
 #include "replay/script.hpp"
+#include "rooms/level_data.hpp"
+#include "rooms/level_rooms.hpp"
 #include "rooms/room_catalogue.hpp"
+#include "rooms/walker.hpp"
 #include "startup/boot.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
@@ -60,6 +65,8 @@ struct Options {
     std::string script_path, expect_path;
     int room = -1;
     double arrive_x = -1, arrive_y = -1;
+    std::vector<int> walk;  // rooms to walk
+    int ways_in = -1;
     std::vector<replay::ScriptEvent> script;
     std::map<long, nlohmann::json> expected;
     std::multimap<long, std::string> shots, dumps;
@@ -69,7 +76,8 @@ constexpr const char* kUsage =
     "usage: orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N]\n"
     "                     [--lang CODE] [--frames N] [--script FILE] [--expect FILE]\n"
     "                     [--check DIR] [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]...\n"
-    "                     [--dump FRAME:FILE.json]... [--draw-every-frame] [--help]\n";
+    "                     [--dump FRAME:FILE.json]... [--draw-every-frame]\n"
+    "                     [--walk ROOM|all [--ways-in N]] [--help]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "orvane-replay: " << problem << "\n" << kUsage;
@@ -174,6 +182,20 @@ Options parse(int argc, char** argv) {
                 in >> room;
                 room_and_arrival(room, o);
             }
+        } else if (flag == "--walk") {
+            const std::string what = value();
+            if (what == "all") {
+                for (int n : game::level_room_numbers(game::levels::level_data()))
+                    o.walk.push_back(n);
+            } else {
+                Options one;
+                room_and_arrival(what, one);
+                o.walk.push_back(one.room);
+            }
+        } else if (flag == "--ways-in") {
+            const auto v = whole_number(value());
+            if (!v) usage("--ways-in wants a whole number");
+            o.ways_in = int(*v);
         } else if (flag == "--room") {
             room_and_arrival(value(), o);
         } else if (flag == "--shot") {
@@ -276,6 +298,20 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e) {
     }
 }
 
+int walk(engine::Runtime& rt, const Options& o) {
+    game::carga();
+    game::walk::Report report;
+    for (int room : o.walk) {
+        const std::size_t before = report.problems.size();
+        game::walk::walk_room(rt, game::levels::level_data(), room, report, o.ways_in);
+        for (std::size_t k = before; k < report.problems.size(); ++k)
+            std::cout << report.problems[k] << "\n";
+    }
+    std::cout << o.walk.size() << " rooms, " << report.walks << " walks, " << report.frames
+              << " frames, " << report.problems.size() << " problems\n";
+    return report.problems.empty() ? 0 : 1;
+}
+
 int run(engine::Runtime& rt, const Options& o) {
     const int first = game::boot(rt);
     if (first < 0) {
@@ -283,6 +319,7 @@ int run(engine::Runtime& rt, const Options& o) {
         return 1;
     }
     rt.start(first);
+    if (!o.walk.empty()) return walk(rt, o);
     if (o.room >= 0) {
         // A new game's state, arriving as through an exit: the room comes after the first frame.
         game::carga();
