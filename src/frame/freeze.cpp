@@ -37,7 +37,7 @@ std::array<KindId, 6> pictured_kinds() {
             kind("FlorGholest"),    kind("Bullet"),        kind("CandelaFoghost")};
 }
 
-// CandelaFoghost's alarm that the freeze keeps; the kind is found by name and has no header.
+// CandelaFoghost's alarm that the freeze keeps; the kind lives in a layer above, found by name.
 constexpr std::size_t kCandleTimer = 0;
 
 void keep_candle_timers(FreezeState& state) {

@@ -98,7 +98,7 @@ void Chara0::arrive_place() {
     if (engine::Instance* ring = engine::rt().first(engine::kinds().find_if_any("PortalG"))) {
         x = ring->x + 24;
         y = ring->y + 12;
-        ring->alarm[0] = 10;  // PortalG's alarm 0; the ring is found by name and has no header
+        ring->alarm[0] = 10;  // PortalG's alarm 0; the ring lives in a layer above, found by name
     }
     global.savedroom = engine::rt().room();
     global.savedX = x;
