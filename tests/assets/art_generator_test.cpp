@@ -76,12 +76,16 @@ TEST(ArtGenerator, EveryVisibleSpriteDrawsSomething) {
     for (const auto& [n, s] : game_art().sprites.all())
         for (int f = 0; f < s->frame_count(); ++f)
             EXPECT_GT(opaque_pixels(s->frames[f]), 0) << s->name << " frame " << f;
-    // Every background is a solid floor or sky, but the cloud layer drifting over the logo sky.
+    // Every background is a solid floor or sky, but the cloud layer drifting over the logo sky
+    // and the regions' tile sets, whose last row holds the decorations laid over the floor.
     for (const auto& [n, item] : game_art().backgrounds.all()) {
         const int all = item.second.width * item.second.height, drawn = opaque_pixels(item.second);
         if (item.first == "bg_logo_nubes") {
             EXPECT_GT(drawn, all / 20) << item.first;
             EXPECT_LT(drawn, all / 2) << item.first;
+        } else if (item.first.rfind("ts_zona_", 0) == 0) {
+            EXPECT_GT(drawn, all * 3 / 4) << item.first;
+            EXPECT_LT(drawn, all) << item.first;
         } else {
             EXPECT_EQ(drawn, all) << item.first;
         }
