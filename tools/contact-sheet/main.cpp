@@ -1,6 +1,9 @@
 // orvane-contact-sheet OUTDIR: draws the whole art catalogue into labelled PNG pages
 // (sprites-N.png frame by frame, backgrounds.png) so that a person can check every picture
 // without running the game.
+// orvane-contact-sheet --rooms OUTDIR [MAPSDIR]: draws every room's map small onto rooms-N.png,
+// a region whose tile set the art lacks in flat colours (room_sheet.cpp); MAPSDIR defaults to
+// the game's data/rooms. A room without a readable map is a grey box saying why.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/gfx/text.hpp"
+#include "room_sheet.hpp"
 #include "startup/boot.hpp"
 
 namespace {
@@ -117,30 +121,56 @@ bool write_backgrounds(engine::Canvas& c, const engine::BackgroundBank& bank,
     return engine::save_png(c.screen(), (out / "backgrounds.png").string());
 }
 
+constexpr const char* kUsage =
+    "usage: orvane-contact-sheet OUTDIR\n"
+    "       orvane-contact-sheet --rooms OUTDIR [MAPSDIR]\n";
+
+bool usable_folder(const std::string& arg) { return !arg.empty() && arg[0] != '-'; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
-        std::cerr << "usage: orvane-contact-sheet OUTDIR\n";
+    const bool rooms = argc > 1 && std::string(argv[1]) == "--rooms";
+    const int first = rooms ? 2 : 1;
+    if (argc < first + 1 || argc > first + 1 + int(rooms) || !usable_folder(argv[first]) ||
+        (argc == first + 2 && !usable_folder(argv[first + 1]))) {
+        std::cerr << kUsage;
         return 2;
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = argv[first];
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     if (!std::filesystem::is_directory(out)) {
         std::cerr << "orvane-contact-sheet: cannot make folder " << out.string() << '\n';
         return 2;
     }
+    const std::filesystem::path data = engine::game_data_root(game::runtime_identity()) / "data";
+    const std::filesystem::path maps = argc == first + 2 ? argv[first + 1] : data / "rooms";
+    if (rooms && !std::filesystem::is_directory(maps)) {
+        std::cerr << "orvane-contact-sheet: no folder " << maps.string() << '\n';
+        return 1;
+    }
     engine::SpriteBank sprites;
     engine::BackgroundBank backgrounds;
     const auto start = std::chrono::steady_clock::now();
-    if (!art::load_art(sprites, backgrounds, engine::game_data_root(game::runtime_identity())))
-        return 1;
+    if (!art::load_art(sprites, backgrounds, data.parent_path())) return 1;
     const auto drawn =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     engine::Fonts fonts;
     engine::Canvas canvas(sprites, backgrounds, fonts);
     canvas.set_font(3);
+    if (rooms) {
+        const sheet::RoomPages got =
+            sheet::write_room_pages(canvas, sprites, backgrounds, data / "levels", maps, out);
+        if (!got.written) {
+            std::cerr << "orvane-contact-sheet: cannot write the pages into " << out.string()
+                      << '\n';
+            return 1;
+        }
+        std::cout << got.rooms << " rooms (" << got.unmapped << " without a map) on " << got.pages
+                  << " pages\n";
+        return 0;
+    }
     if (!write_sprite_pages(canvas, sprites, out) || !write_backgrounds(canvas, backgrounds, out)) {
         std::cerr << "orvane-contact-sheet: cannot write the pages into " << out.string() << '\n';
         return 1;
