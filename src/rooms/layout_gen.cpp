@@ -649,7 +649,6 @@ std::vector<Dir> Builder::dirs_from(int way, Cell front) const {
 }
 
 void Builder::lay_exits() {
-    const int outside = outside_;
     auto beside = [&](int way, Cell front) {
         const auto dirs = dirs_from(way, front);
         return place_beside(way, front, dirs, true) || place_beside(way, front, dirs, false) ||
@@ -665,7 +664,7 @@ void Builder::lay_exits() {
             } else if (pass == 1 && w.back_at_start) {
                 if (!beside(i, start_)) anywhere.push_back(i);
             } else if (pass == 2 && !w.back_at_start && !(w.back_at && interior(*w.back_at))) {
-                const auto wall = i == outside ? std::optional<Dir>(kDown) : one_way_wall(w);
+                const auto wall = i == outside_ ? std::optional<Dir>(kDown) : one_way_wall(w);
                 if (wall)
                     on_wall[*wall].push_back(i);
                 else
