@@ -29,7 +29,7 @@ int boot(engine::Runtime& rt) {
     if (!load_sounds(rt.audio(), root))
         std::fprintf(stderr, "the game's sounds could not be loaded from %s\n", root.c_str());
     const int first = install_rooms(rt);
-    install_level_rooms(rt, levels::level_data());
+    install_level_rooms(rt, levels::level_data(), root / "data" / "rooms");
     return first;
 }
 
