@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "rooms/layout_lint.hpp"
 #include "rooms/layout_world.hpp"
 #include "rooms/level_words.hpp"
 
@@ -1007,10 +1008,6 @@ RoomMap generate_layout(const levels::LevelData& data, int room, std::string_vie
     return LayoutGenerator(data).generate(room, look);
 }
 
-bool is_exit_zone(std::string_view kind) {
-    return kind == "CustomR" || kind == "Grieta" || kind == "PuertaCasas";
-}
-
 std::vector<bool> reachable(const RoomMap& map, Cell from, bool gates_open) {
     const int w = map.width, h = map.height;
     std::vector<Ground> ground(std::size_t(w) * std::size_t(h), Ground::Open);
@@ -1027,7 +1024,7 @@ std::vector<bool> reachable(const RoomMap& map, Cell from, bool gates_open) {
     for (const MapObject& o : map.instances) {
         if (blocks_walking(o.kind) && !(gates_open && opens_when_solved(o.kind)))
             cover(o, Ground::Blocked);
-        else if (is_exit_zone(o.kind))
+        else if (levels::is_way_out(o.kind))
             cover(o, Ground::Zone);
     }
     const auto dist = walk_grid(w, h, ground, from);

@@ -40,9 +40,6 @@ Looks read_looks(const std::filesystem::path& file);
 // The room's own look, else its region's; "" when neither is known.
 std::string look_of(const Looks& looks, std::string_view region, std::string_view room_name);
 
-// The rooms that get a map, in number order: every room of the level data and every room that an
-// exit, crack, door, wing pad or fixed warp leads to (the rooms the game installs).
-std::vector<int> rooms_to_lay_out(const levels::LevelData& data);
 // The room's catalogue name and its region (the level file's stem; a room without rows takes the
 // region of the first room leading to it).
 std::string room_name_of(const levels::LevelData& data, int room);
@@ -85,9 +82,6 @@ class LayoutGenerator {
   private:
     std::unique_ptr<World> world_;
 };
-
-// Kinds whose zone sends the player to another room: a walk reaches them but never crosses.
-bool is_exit_zone(std::string_view kind);
 
 // The cells a player reaches on foot from `from` (index y * width + x): walls and solid kinds
 // stop her; with `gates_open` the kinds a solved puzzle removes do not.

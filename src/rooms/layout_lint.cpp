@@ -123,7 +123,7 @@ std::vector<Arrival> arrivals_into(const LevelData& data, int room) {
     return out;
 }
 
-bool is_way_out(const std::string& kind) {
+bool is_way_out(std::string_view kind) {
     if (kind == "CustomR" || kind == "CustomR10" || kind == "Grieta" || kind == "PuertaCasas")
         return true;
     const engine::KindId k = engine::kinds().find_if_any(kind);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rooms/level_data.hpp"
@@ -25,8 +26,9 @@ struct Arrival {
 // the placed position are left out: the map's own Chara0 is that point).
 std::vector<Arrival> arrivals_into(const LevelData& data, int room);
 
-// Whether a map object is a way out of its room (an exit zone, a fixed warp, a crack, a door).
-bool is_way_out(const std::string& kind);
+// Whether a map object is a way out of its room (an exit zone, a fixed warp, a crack, a door):
+// a walk reaches it but never crosses it.
+bool is_way_out(std::string_view kind);
 
 // The problems of one room's map, each naming `file` and the room.
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& map,

@@ -136,23 +136,6 @@ std::vector<WayOut> World::ways_out(int room) const {
     return out;
 }
 
-std::vector<int> rooms_to_lay_out(const levels::LevelData& data) {
-    std::set<int> rooms;
-    for (const auto& [number, room] : data.rooms) {
-        rooms.insert(number);
-        for (const levels::Entry& e : room.entries) {
-            if (is_exit_word(e) || e.word == "wing-pad")
-                rooms.insert(e.rooms.begin(), e.rooms.end());
-            for (const levels::Instead& alt : e.instead) rooms.insert(alt.room);
-        }
-    }
-    for (const levels::Warp& w : data.warps) rooms.insert(w.room);
-    std::vector<int> out;
-    for (int r : rooms)
-        if (r >= 0 && r < kRoomCount) out.push_back(r);
-    return out;
-}
-
 std::string room_name_of(const levels::LevelData& data, int room) {
     const auto it = data.rooms.find(room);
     return it != data.rooms.end() ? it->second.name : std::string(game::room_name(room));

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "rooms/layout_lint.hpp"
 #include "rooms/level_data.hpp"
+#include "rooms/level_rooms.hpp"
 #include "rooms/level_words.hpp"
 #include "rooms/room_catalogue.hpp"
 
@@ -74,7 +76,7 @@ std::vector<int> solid_walls(const RoomMap& m) {
 std::vector<const MapObject*> exit_zones(const RoomMap& m) {
     std::vector<const MapObject*> out;
     for (const MapObject& o : m.instances)
-        if (game::maps::is_exit_zone(o.kind)) out.push_back(&o);
+        if (game::levels::is_way_out(o.kind)) out.push_back(&o);
     return out;
 }
 
@@ -170,7 +172,7 @@ TEST(LayoutFiles, LooksComeFromTheRegionUnlessTheRoomHasItsOwn) {
 }
 
 TEST(Layouts, ARoomWithoutRowsStillGetsAMap) {
-    const auto rooms = game::maps::rooms_to_lay_out(shipped());
+    const auto rooms = game::level_room_numbers(shipped());
     const int intro3 = number("R_Intro3");
     EXPECT_EQ(shipped().rooms.count(intro3), 0u);
     ASSERT_NE(std::find(rooms.begin(), rooms.end(), intro3), rooms.end());
@@ -338,7 +340,7 @@ class AllLayouts : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         maps_ = new std::map<int, RoomMap>;
-        for (int room : game::maps::rooms_to_lay_out(shipped())) (*maps_)[room] = layout(room);
+        for (int room : game::level_room_numbers(shipped())) (*maps_)[room] = layout(room);
     }
     static void TearDownTestSuite() {
         delete maps_;
@@ -477,7 +479,7 @@ TEST_F(AllLayouts, PathsAndDecorationsStayClearOfWhatIsPlaced) {
         EXPECT_LE(decorated * 100, bare * 6) << m.name;
         std::vector<Cell> arrivals = generator().arrival_cells(room);
         for (const MapObject& o : m.instances) {
-            if (o.kind == "CTRL" || o.kind == "Chara0" || game::maps::is_exit_zone(o.kind) ||
+            if (o.kind == "CTRL" || o.kind == "Chara0" || game::levels::is_way_out(o.kind) ||
                 game::maps::opens_when_solved(o.kind))
                 continue;
             const Cell c = cell_of(o);

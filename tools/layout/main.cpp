@@ -21,6 +21,7 @@
 #include "engine/gfx/png.hpp"
 #include "rooms/layout_gen.hpp"
 #include "rooms/level_data.hpp"
+#include "rooms/level_rooms.hpp"
 #include "startup/boot.hpp"
 
 namespace {
@@ -72,7 +73,7 @@ bool parse(int argc, char** argv, Options& o) {
 // The rooms named on the command line (by number or name), or all of them.
 bool choose_rooms(const game::levels::LevelData& data, const std::vector<std::string>& asked,
                   std::vector<int>& out) {
-    const std::vector<int> all = game::maps::rooms_to_lay_out(data);
+    const std::vector<int> all = game::level_room_numbers(data);
     if (asked.empty()) {
         out = all;
         return true;
