@@ -444,6 +444,8 @@ void Builder::fix_data_cells() {
             mark_[at(c)] |= kLanding;
             landings_.push_back(c);
         }
+    for (Cell c : world_.footing_of(room_))
+        if (interior(c)) mark_[at(c)] |= kLanding;
     for (int row = 0; row < rows(); ++row)
         if (const auto rock = rock_of(data_->entries[std::size_t(row)]); rock && interior(*rock))
             rock_[at(*rock)] = 1;

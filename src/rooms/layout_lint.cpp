@@ -192,7 +192,11 @@ std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomM
     for (const Arrival& a : arrivals_into(data, room)) {
         const Cell c = cell_of(a.x, a.y);
         const std::string what = "the arrival " + point(a.x, a.y) + " from " + a.from;
-        if (!grid.free(c, false)) {
+        // Her feet box (x - 9 .. x + 9, y + 12 .. y + 27) stands on up to four cells.
+        const Cell feet[] = {cell_of(a.x - 9, a.y + 12), cell_of(a.x + 9, a.y + 12),
+                             cell_of(a.x - 9, a.y + 27), cell_of(a.x + 9, a.y + 27)};
+        if (!grid.free(c, false) || std::any_of(std::begin(feet), std::end(feet),
+                                                [&](Cell f) { return !grid.free(f, false); })) {
             fail(what + " is inside a wall or a solid instance");
             continue;
         }

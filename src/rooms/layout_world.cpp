@@ -47,13 +47,21 @@ World::World(const levels::LevelData& d) : data(d) {
             if (row.arrival) {
                 landings[target].push_back(*row.arrival);
                 if (target == number) self_landings[number].insert(*row.arrival);
+                const bool crack = e.word == "crack";
+                stand(target, e.numbers[crack ? 1 : 0], e.numbers[crack ? 2 : 1]);
             }
             for (const levels::Instead& alt : e.instead)
-                if (alt.x >= 0 && alt.y >= 0) landings[alt.room].push_back(cell_at(alt.x, alt.y));
+                if (alt.x >= 0 && alt.y >= 0) {
+                    landings[alt.room].push_back(cell_at(alt.x, alt.y));
+                    stand(alt.room, alt.x, alt.y);
+                }
         }
     }
     for (const levels::Warp& w : d.warps)
-        if (w.x >= 0 && w.y >= 0) landings[w.room].push_back(cell_at(w.x, w.y));
+        if (w.x >= 0 && w.y >= 0) {
+            landings[w.room].push_back(cell_at(w.x, w.y));
+            stand(w.room, w.x, w.y);
+        }
     for (const auto& [number, rows] : exits)
         for (const ExitRow& e : rows)
             if (e.arrival && e.target != number && is_maze_landing(e.target, *e.arrival)) {
@@ -83,6 +91,21 @@ const std::vector<ExitRow>& World::exits_of(int room) const {
     static const std::vector<ExitRow> none;
     const auto it = exits.find(room);
     return it == exits.end() ? none : it->second;
+}
+
+// Her feet box: x - 9 .. x + 9, y + 12 .. y + 27.
+void World::stand(int room, double x, double y) {
+    const Cell at = cell_at(x, y);
+    for (const Cell c : {cell_at(x - 9, y + 12), cell_at(x + 9, y + 12), cell_at(x - 9, y + 27),
+                         cell_at(x + 9, y + 27)})
+        if (c != at) footing[room].push_back(c);
+}
+
+std::vector<Cell> World::footing_of(int room) const {
+    const auto it = footing.find(room);
+    if (it == footing.end()) return {};
+    std::set<Cell> cells(it->second.begin(), it->second.end());
+    return {cells.begin(), cells.end()};
 }
 
 std::vector<Cell> World::landings_of(int room) const {

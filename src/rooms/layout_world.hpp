@@ -30,6 +30,9 @@ class World {
     const std::vector<ExitRow>& exits_of(int room) const;
     // Sorted, each cell once.
     std::vector<Cell> landings_of(int room) const;
+    // The other cells her feet cover on the arrival points into the room (a point near a
+    // cell's edge stands on two cells), which must stay floor too.
+    std::vector<Cell> footing_of(int room) const;
     bool is_maze_landing(int room, Cell c) const;
     std::vector<WayOut> ways_out(int room) const;
     const levels::Room* room(int number) const;
@@ -44,6 +47,8 @@ class World {
     std::map<int, int> maze_parent;
     std::map<int, std::vector<ExitRow>> exits;
     std::map<int, std::vector<Cell>> landings;
+    std::map<int, std::vector<Cell>> footing;
+    void stand(int room, double x, double y);
     std::map<int, std::set<Cell>> self_landings;
 };
 

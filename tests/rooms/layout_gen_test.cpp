@@ -285,7 +285,7 @@ TEST(Layouts, AHouseKeepsItsWayOutInTheBottomWall) {
 // own place in GrutaInfernal10, whose way in keeps it) reaches only that exit while they stand,
 // the rest of the room reaches every other exit, and with them gone all is one room.
 TEST(Layouts, AGateClosesTheWayOfTheLastExit) {
-    for (const char* name : {"GrutaInfernal10", "CastilloDeidad12"}) {
+    for (const char* name : {"GrutaInfernal10", "TorreED1"}) {
         const RoomMap m = layout(number(name));
         const auto ways = generator().ways_out(m.room);
         const WayOut& last = ways.back();
