@@ -3,8 +3,11 @@
 #include "rooms/level_rooms.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,38 @@ TEST_F(LevelRooms, FixedWarpsAreKindsWithTheirTargets) {
     EXPECT_TRUE(w.is<game::Warp>());
     // The storehouse's first visit sets flag 191, which wakes the hill caves' monsters.
     EXPECT_EQ(global.puzzle[191], 1);
+}
+
+// A map cut short, or one whose layers are of the wrong types, costs only its room's looks: the
+// room is laid out plainly, told on stderr by its file, and still holds all it places.
+TEST_F(LevelRooms, ADamagedMapGivesThePlainRoomWithAMessage) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("orvane-maps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto src = std::filesystem::path(ORVANE_SOURCE_DIR) / "data" / "rooms";
+    std::string text;
+    {
+        std::ifstream in(src / "527_R_Intro1.tmj", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    std::ofstream(dir / "527_R_Intro1.tmj", std::ios::binary) << text.substr(0, text.size() / 2);
+    std::string swapped = text;
+    swapped.replace(swapped.find("\"tilelayer\""), 11, "\"objectgroup\"");
+    std::ofstream(dir / "528_R_Intro2.tmj", std::ios::binary) << swapped;
+    testing::internal::CaptureStderr();
+    game::install_level_rooms(rt(), shipped(), dir);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("527_R_Intro1.tmj: not a JSON map; the room is laid out plainly"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("528_R_Intro2.tmj: no tile layer 'floor'"), std::string::npos) << said;
+    enter("R_Intro1");
+    EXPECT_EQ(all("CustomR").size(), 1u);
+    EXPECT_EQ(all("Chara0").size(), 1u);
+    EXPECT_EQ(all("Colision").size(), 4u) << "the plain room's four walls";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
