@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (p.line < 1 || p.line > lines) std::abort();
     for (const auto& [number, room] : d.rooms)
         for (const auto& e : room.entries) {
-            if (!game::levels::word_spec(e.word)) std::abort();
+            if (!game::levels::word_rule(e.word)) std::abort();
             if (e.rooms.size() != e.room_names.size()) std::abort();
             for (int r : e.rooms)
                 if (r < 0) std::abort();

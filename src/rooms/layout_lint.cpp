@@ -104,22 +104,8 @@ struct WayOut {
 
 std::vector<Arrival> arrivals_into(const LevelData& data, int room) {
     std::vector<Arrival> out;
-    auto add = [&](double x, double y, const std::string& from) {
-        if (x != -1 && y != -1) out.push_back({x, y, from});
-    };
-    for (const auto& [number, r] : data.rooms)
-        for (std::size_t k = 0; k < r.entries.size(); ++k) {
-            const Entry& e = r.entries[k];
-            const std::string from = r.name + " row " + std::to_string(k);
-            if (e.word == "exit" && e.rooms[0] == room && e.numbers.size() == 2)
-                add(e.numbers[0], e.numbers[1], from);
-            if (e.word == "crack" && e.rooms[0] == room && e.numbers.size() == 3)
-                add(e.numbers[1], e.numbers[2], from);
-            for (const Instead& alt : e.instead)
-                if (alt.room == room) add(alt.x, alt.y, from);
-        }
-    for (const Warp& w : data.warps)
-        if (w.room == room) add(w.x, w.y, "warp " + w.name);
+    for (const WayIn& w : ways_in(data))
+        if (w.room == room && w.x != -1 && w.y != -1) out.push_back({w.x, w.y, w.from});
     return out;
 }
 

@@ -212,8 +212,8 @@ std::optional<Entry> entry(std::string_view text, LineReader& r) {
     Entry e;
     e.word = ws.front();
     e.line = r.line;
-    const WordSpec* spec = word_spec(e.word);
-    if (!spec) {
+    const WordRule* rule = word_rule(e.word);
+    if (!rule) {
         r.problem("'" + e.word + "' is no word of the level data");
         return std::nullopt;
     }
@@ -275,11 +275,11 @@ std::optional<Entry> entry(std::string_view text, LineReader& r) {
         }
         if (r.failed) return std::nullopt;
     }
-    if (e.checkpoint && !spec->checkpoint_allowed)
+    if (e.checkpoint && !rule->checkpoint_allowed)
         r.problem("+cp belongs to exits and cracks, not to '" + e.word + "'");
     std::size_t at = 0;
-    if (!r.failed && match(spec->pattern, args, at, e, r) && at != args.size())
-        r.problem("too many arguments for '" + e.word + "' (" + std::string(spec->pattern) + ")");
+    if (!r.failed && match(rule->pattern, args, at, e, r) && at != args.size())
+        r.problem("too many arguments for '" + e.word + "' (" + std::string(rule->pattern) + ")");
     if (!r.failed) {
         std::string why = check_indices(e);
         if (!why.empty()) r.problem(std::move(why));
@@ -348,6 +348,27 @@ bool holds(const Condition& c) {
 
 bool all_hold(const std::vector<Condition>& cs) {
     return std::all_of(cs.begin(), cs.end(), [](const Condition& c) { return holds(c); });
+}
+
+std::vector<WayIn> ways_in(const LevelData& data) {
+    std::vector<WayIn> out;
+    for (const auto& [number, room] : data.rooms)
+        for (std::size_t k = 0; k < room.entries.size(); ++k) {
+            const Entry& e = room.entries[k];
+            const std::string from = room.name + " row " + std::to_string(k);
+            const std::vector<int>& n = e.numbers;
+            if (e.word == "exit")
+                out.push_back(
+                    {e.rooms[0], n.size() == 2 ? n[0] : -1.0, n.size() == 2 ? n[1] : -1.0, from});
+            else if (e.word == "crack")
+                out.push_back(
+                    {e.rooms[0], n.size() == 3 ? n[1] : -1.0, n.size() == 3 ? n[2] : -1.0, from});
+            else if (e.word == "door" || e.word == "wing-pad")
+                out.push_back({e.rooms[0], -1, -1, from});
+            for (const Instead& alt : e.instead) out.push_back({alt.room, alt.x, alt.y, from});
+        }
+    for (const Warp& w : data.warps) out.push_back({w.room, w.x, w.y, "warp " + w.name});
+    return out;
 }
 
 void parse_region(std::string_view text, const std::string& file, LevelData& into) {

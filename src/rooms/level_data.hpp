@@ -92,6 +92,18 @@ struct LevelData {
     std::vector<Problem> problems;
 };
 
+// One way into a room: where it puts the player (-1 in a coordinate: her placed position there)
+// and what leads in ("CuevaPrado1 row 3", "warp ARuta0").
+struct WayIn {
+    int room = -1;
+    double x = -1, y = -1;
+    std::string from;
+};
+
+// Every way in that the data gives: exits (both rooms of a conditional exit), cracks, doors,
+// hub pads' wing rooms and the fixed warps, in file order.
+std::vector<WayIn> ways_in(const LevelData& data);
+
 // Room names resolve through the catalogue; `file` only labels problems.
 void parse_region(std::string_view text, const std::string& file, LevelData& into);
 void parse_warps(std::string_view text, const std::string& file, LevelData& into);

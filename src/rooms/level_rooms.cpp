@@ -34,22 +34,9 @@ void reach(std::map<int, Extent>& out, int room, double x, double y) {
 // The farthest arrival point into each room, from every exit, crack and warp that leads there.
 std::map<int, Extent> arrivals(const levels::LevelData& data) {
     std::map<int, Extent> out;
-    for (const auto& [number, room] : data.rooms) {
-        out[number];
-        for (const levels::Entry& e : room.entries) {
-            if (e.word == "exit" || e.word == "door") {
-                const bool placed = e.numbers.size() == 2;
-                reach(out, e.rooms[0], placed ? e.numbers[0] : 0, placed ? e.numbers[1] : 0);
-                for (const levels::Instead& alt : e.instead) reach(out, alt.room, alt.x, alt.y);
-            } else if (e.word == "crack") {
-                const bool placed = e.numbers.size() == 3;
-                reach(out, e.rooms[0], placed ? e.numbers[1] : 0, placed ? e.numbers[2] : 0);
-            } else if (e.word == "wing-pad") {
-                reach(out, e.rooms[0], 0, 0);
-            }
-        }
-    }
-    for (const levels::Warp& w : data.warps) reach(out, w.room, w.x, w.y);
+    for (const auto& [number, room] : data.rooms) out[number];
+    for (const levels::WayIn& w : levels::ways_in(data))
+        reach(out, w.room, std::max(w.x, 0.0), std::max(w.y, 0.0));
     return out;
 }
 

@@ -120,7 +120,7 @@ std::string_view reveal_kind(const Entry& e) {
 using I = Index;
 
 // clang-format off
-constexpr WordSpec kWords[] = {
+constexpr WordRule kWords[] = {
     {"exit", "CustomR", "R [ N N ]", {}, true, nullptr, exit_setup},
     {"crack", "Grieta", "N R [ N N ]", {I::Padlock}, true, nullptr, crack_setup},
     {"chest", "Cofre", "N", {I::Chest}, false, nullptr,
@@ -248,10 +248,10 @@ constexpr Limit kLimits[] = {
 
 }  // namespace
 
-std::span<const WordSpec> word_specs() { return kWords; }
+std::span<const WordRule> word_rules() { return kWords; }
 
-const WordSpec* word_spec(std::string_view word) {
-    for (const WordSpec& w : kWords)
+const WordRule* word_rule(std::string_view word) {
+    for (const WordRule& w : kWords)
         if (w.word == word) return &w;
     return nullptr;
 }
@@ -269,13 +269,13 @@ std::string_view index_name(Index what) {
 }
 
 std::string_view kind_of(const Entry& e) {
-    const WordSpec* w = word_spec(e.word);
+    const WordRule* w = word_rule(e.word);
     if (!w) return {};
     return w->choose_kind ? w->choose_kind(e) : w->kind;
 }
 
 std::string check_indices(const Entry& e) {
-    const WordSpec* w = word_spec(e.word);
+    const WordRule* w = word_rule(e.word);
     if (!w) return "'" + e.word + "' is no word of the level data";
     for (std::size_t k = 0; k < e.numbers.size() && k < w->indices.size(); ++k) {
         const Index what = w->indices[k];
@@ -299,7 +299,7 @@ void run_creation_step(engine::Instance& i, const Entry& e) {
         engine::rt().destroy(i);
         return;
     }
-    if (const WordSpec* w = word_spec(e.word); w && w->setup) w->setup(i, e);
+    if (const WordRule* w = word_rule(e.word); w && w->setup) w->setup(i, e);
     if (!i.alive()) return;
     if (!e.sprite.empty() && i.rt().sprites().has(e.sprite))
         i.sprite_index = i.rt().sprites().number_of(e.sprite);

@@ -18,7 +18,7 @@ struct Entry;
 // What a numeric argument indexes, for the bounds checks of the reader and the lint.
 enum class Index { None, Flag, Chest, Buried, Padlock, Rock, Portal, Object, Suit, Step };
 
-struct WordSpec {
+struct WordRule {
     std::string_view word;
     // The kind placed; `choose_kind`, when given, decides from the arguments instead.
     std::string_view kind;
@@ -31,8 +31,8 @@ struct WordSpec {
     void (*setup)(engine::Instance&, const Entry&) = nullptr;
 };
 
-std::span<const WordSpec> word_specs();
-const WordSpec* word_spec(std::string_view word);
+std::span<const WordRule> word_rules();
+const WordRule* word_rule(std::string_view word);
 
 // The table size an index must stay under, and its name for messages.
 int index_limit(Index what);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/obstaculo.hpp"
 
 namespace game {
 
@@ -18,8 +19,8 @@ class Bloqueo : public engine::Instance {
 };
 
 // A pushable rock of rock puzzle `idp`; `avisar` is the puzzle holder it reports to.
-class Roca : public engine::Instance {
-    ENGINE_KIND(Roca, engine::Instance)
+class Roca : public Obstaculo {
+    ENGINE_KIND(Roca, Obstaculo)
   public:
     int idp = -1;
     engine::InstanceId avisar = engine::kNoone;

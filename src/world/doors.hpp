@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/obstaculo.hpp"
 
 namespace game {
 
 // The lock of padlock flag `idc`.
-class Cerradura : public engine::Instance {
-    ENGINE_KIND(Cerradura, engine::Instance)
+class Cerradura : public Obstaculo {
+    ENGINE_KIND(Cerradura, Obstaculo)
   public:
     int idc = -1;
 
