@@ -15,6 +15,7 @@
 #include "rooms/layout_lint.hpp"
 #include "rooms/layout_world.hpp"
 #include "rooms/level_words.hpp"
+#include "rooms/room_catalogue.hpp"
 
 namespace game::maps {
 
@@ -103,7 +104,11 @@ class Lcg {
 };
 
 // How each placed row finds its cell.
-enum class Place { Exit, Hole, Solid, AgainstWall, Free, Hidden };
+enum class Place { Exit, Hole, Solid, AgainstWall, Free, Monster, Hidden };
+
+// Monsters keep this many cells (in both directions) from every arrival point and her place, so
+// that none stands on her as she comes in.
+constexpr int kMonsterGap = 3;
 
 // Chests, signs, switches, pads and the stands of the museum and the tailor stand by a wall; the
 // invisible controllers and markers anywhere out of the way.
@@ -135,6 +140,7 @@ Place place_of(const levels::Entry& e, std::string_view kind) {
     if (e.word == "rock-hole") return Place::Hole;
     if (blocks_walking(kind)) return Place::Solid;
     if (listed(kAgainstWall, kind)) return Place::AgainstWall;
+    if (levels::is_monster_kind(kind)) return Place::Monster;
     if (listed(kHidden, kind) || kind.starts_with("CTRL_") || kind.starts_with("EliminarBloqueo"))
         return Place::Hidden;
     return Place::Free;
@@ -230,7 +236,8 @@ struct PlacedExit {
 
 class Builder {
   public:
-    Builder(const World& world, int room, Size size, std::string_view look)
+    Builder(const World& world, int room, Size size, std::string_view look,
+            const std::vector<Furnishing>& extras, std::string_view marker)
         : world_(world),
           room_(room),
           data_(world.room(room)),
@@ -247,7 +254,10 @@ class Builder {
           route_(cells_, 0),
           mark_(cells_, 0),
           holder_(cells_, -1),
-          ways_(world.ways_out(room)) {
+          ways_(world.ways_out(room)),
+          extras_(extras),
+          extra_at_(extras.size()),
+          marker_(marker) {
         if (data_)
             for (const levels::Entry& e : data_->entries) {
                 kinds_.emplace_back(levels::kind_of(e));
@@ -265,7 +275,9 @@ class Builder {
         close_gate();
         trace_routes();
         raise_clusters();
-        return place_rows();
+        if (!place_rows()) return false;
+        place_extras();
+        return true;
     }
 
     RoomMap finish() const;
@@ -327,6 +339,13 @@ class Builder {
     void raise_clusters();
     bool place_rows();
     bool place_row(int row, Place how, const std::vector<int>& dist);
+    // The furnishings and the marker: each takes a cell if one suits it and is left out if not,
+    // so a full room stays the size its rows ask.
+    void place_extras();
+    // The best cell for something of `how` that she reaches, or nothing; a solid thing's cell is
+    // taken at once.
+    std::optional<Cell> choose(Place how, const std::vector<int>& dist, int salt);
+    bool near_arrival(Cell c) const;
     long penalty(Cell c, Place how) const;
 
     const World& world_;
@@ -347,6 +366,10 @@ class Builder {
     std::vector<PlacedExit> exits_;
     Cell start_;
     int outside_ = -1;  // a house's way outside
+    std::vector<Furnishing> extras_;
+    std::vector<std::optional<Cell>> extra_at_;
+    std::string marker_;
+    std::optional<Cell> marker_at_;
 };
 
 std::vector<int> Builder::walk(Cell from, bool gates_open, bool around_holes) const {
@@ -855,38 +878,51 @@ long Builder::penalty(Cell c, Place how) const {
     return p;
 }
 
-// A row on the best free cell she reaches once the puzzles are solved; a solid one only where it
-// cuts nothing off.
-bool Builder::place_row(int row, Place how, const std::vector<int>& dist) {
+bool Builder::near_arrival(Cell c) const {
+    auto near = [&](Cell a) {
+        return std::abs(a.x - c.x) < kMonsterGap && std::abs(a.y - c.y) < kMonsterGap;
+    };
+    return near(start_) || std::any_of(landings_.begin(), landings_.end(), near);
+}
+
+// The best free cell she reaches once the puzzles are solved; a solid thing only where it cuts
+// nothing off.
+std::optional<Cell> Builder::choose(Place how, const std::vector<int>& dist, int salt) {
     std::vector<std::pair<std::uint64_t, Cell>> order;
     for (int y = 1; y < h_ - 1; ++y)
         for (int x = 1; x < w_ - 1; ++x) {
             const Cell c{x, y};
             if (dist[at(c)] < 0 || !vacant(c) || route_[at(c)]) continue;
+            if (how == Place::Monster && near_arrival(c)) continue;
             const std::uint64_t score =
-                std::uint64_t(penalty(c, how)) << 32 | hash(room_, c, row & 0xFF);
+                std::uint64_t(penalty(c, how)) << 32 | hash(room_, c, salt & 0xFF);
             order.push_back({score, c});
         }
-    auto put = [&](Cell c) {
-        holder_[at(c)] = row;
-        at_[std::size_t(row)] = c;
-        return true;
-    };
     if (how != Place::Solid) {
         const auto best = std::min_element(order.begin(), order.end());
-        return best != order.end() && put(best->second);
+        if (best == order.end()) return std::nullopt;
+        return best->second;
     }
     std::sort(order.begin(), order.end());
     for (const auto& [score, c] : order) {
         if (cuts_off(c, true) || cuts_off(c, false)) continue;
         solid_[at(c)] = 1;
-        return put(c);
+        return c;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Builder::place_row(int row, Place how, const std::vector<int>& dist) {
+    const auto c = choose(how, dist, row);
+    if (!c) return false;
+    holder_[at(*c)] = row;
+    at_[std::size_t(row)] = *c;
+    return true;
 }
 
 bool Builder::place_rows() {
-    for (Place how : {Place::Solid, Place::AgainstWall, Place::Free, Place::Hidden}) {
+    for (Place how :
+         {Place::Solid, Place::AgainstWall, Place::Free, Place::Monster, Place::Hidden}) {
         // Only solid rows change where she can walk.
         auto dist = walk(start_, true);
         for (int row = 0; row < rows(); ++row) {
@@ -899,6 +935,25 @@ bool Builder::place_rows() {
     }
     // An exit that found no spot of its own fails the size as well.
     return std::all_of(at_.begin(), at_.end(), [](const auto& c) { return c.has_value(); });
+}
+
+void Builder::place_extras() {
+    auto dist = walk(start_, true);
+    for (std::size_t k = 0; k < extras_.size(); ++k) {
+        const Place how = extras_[k].stand == Stand::Wall      ? Place::AgainstWall
+                          : extras_[k].stand == Stand::Solid   ? Place::Solid
+                          : extras_[k].stand == Stand::Monster ? Place::Monster
+                                                               : Place::Free;
+        const int holder = rows() + int(k);
+        const auto c = choose(how, dist, holder);
+        if (!c) continue;
+        holder_[at(*c)] = holder;
+        extra_at_[k] = *c;
+        if (how == Place::Solid) dist = walk(start_, true);
+    }
+    if (marker_.empty()) return;
+    if ((marker_at_ = choose(Place::Hidden, dist, rows() + int(extras_.size()))))
+        holder_[at(*marker_at_)] = rows() + int(extras_.size());
 }
 
 RoomMap Builder::finish() const {
@@ -957,8 +1012,13 @@ RoomMap Builder::finish() const {
         const Cell c = at_[std::size_t(row)].value_or(Cell{1, 1});
         m.instances.push_back(object(kinds_[std::size_t(row)], c.x * kCell, c.y * kCell, row));
     }
+    for (std::size_t k = 0; k < extras_.size(); ++k)
+        if (const auto c = extra_at_[k])
+            m.instances.push_back(object(extras_[k].kind, c->x * kCell, c->y * kCell, -1));
     m.instances.push_back(
         object("Chara0", start_.x * kCell + kCell / 2, start_.y * kCell + kCell / 2, -1));
+    if (marker_at_)
+        m.instances.push_back(object(marker_, marker_at_->x * kCell, marker_at_->y * kCell, -1));
 
     // The walls as few rectangles: runs along a row, stretched down while the row below matches.
     std::vector<std::uint8_t> covered(cells_, 0);
@@ -986,14 +1046,23 @@ RoomMap Builder::finish() const {
 
 }  // namespace
 
-LayoutGenerator::LayoutGenerator(const levels::LevelData& data)
-    : world_(std::make_unique<World>(data)) {}
+LayoutGenerator::LayoutGenerator(const levels::LevelData& data, Furnishings furnishings)
+    : world_(std::make_unique<World>(data)), furnishings_(std::move(furnishings)) {
+    for (int k = 0; k < kStartZones; ++k) start_zones_.insert(start_zone_room(k));
+}
 LayoutGenerator::~LayoutGenerator() = default;
 
 RoomMap LayoutGenerator::generate(int room, std::string_view look) const {
     Size size = base_size(*world_, room);
+    const std::string name = room_name_of(world_->data, room);
+    const auto extras = furnishings_of(furnishings_, room, name, region_of(world_->data, room),
+                                       look, start_zones_.count(room) > 0);
+    std::string marker;
+    if (const auto m = furnishings_.markers.find(room);
+        m != furnishings_.markers.end() && (!furnishings_.exists || furnishings_.exists(m->second)))
+        marker = m->second;
     for (int attempt = 0;; ++attempt) {
-        Builder b(*world_, room, size, look);
+        Builder b(*world_, room, size, look, extras, marker);
         // A room that cannot hold its rows grows; past a generous size it keeps what it placed.
         if (b.build() || attempt == 40) return b.finish();
         grow(size);
@@ -1006,8 +1075,9 @@ std::vector<Cell> LayoutGenerator::arrival_cells(int room) const {
     return world_->landings_of(room);
 }
 
-RoomMap generate_layout(const levels::LevelData& data, int room, std::string_view look) {
-    return LayoutGenerator(data).generate(room, look);
+RoomMap generate_layout(const levels::LevelData& data, int room, std::string_view look,
+                        Furnishings furnishings) {
+    return LayoutGenerator(data, std::move(furnishings)).generate(room, look);
 }
 
 std::vector<bool> reachable(const RoomMap& map, Cell from, bool gates_open) {

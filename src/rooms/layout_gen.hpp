@@ -12,11 +12,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rooms/level_data.hpp"
+#include "rooms/population.hpp"
 #include "rooms/room_map.hpp"
 
 namespace game::maps {
@@ -63,14 +65,16 @@ std::vector<WayOut> ways_out(const levels::LevelData& data, int room);
 // Every arrival point into the room (exits, their other targets, fixed warps), as cells.
 std::vector<Cell> arrival_cells(const levels::LevelData& data, int room);
 
-RoomMap generate_layout(const levels::LevelData& data, int room, std::string_view look);
+RoomMap generate_layout(const levels::LevelData& data, int room, std::string_view look,
+                        Furnishings furnishings = {});
 
 class World;
 
-// The same for many rooms: the level data is indexed once. `data` must outlive it.
+// The same for many rooms: the level data is indexed once. `data` must outlive it. Without
+// furnishings a room holds its rows, CTRL and Chara0 alone.
 class LayoutGenerator {
   public:
-    explicit LayoutGenerator(const levels::LevelData& data);
+    explicit LayoutGenerator(const levels::LevelData& data, Furnishings furnishings = {});
     ~LayoutGenerator();
     LayoutGenerator(const LayoutGenerator&) = delete;
     LayoutGenerator& operator=(const LayoutGenerator&) = delete;
@@ -81,6 +85,8 @@ class LayoutGenerator {
 
   private:
     std::unique_ptr<World> world_;
+    Furnishings furnishings_;
+    std::set<int> start_zones_;
 };
 
 // The cells a player reaches on foot from `from` (index y * width + x): walls and solid kinds

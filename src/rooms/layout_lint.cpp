@@ -7,6 +7,7 @@
 
 #include "engine/data/files.hpp"
 #include "engine/data/paths.hpp"
+#include "families/enemigo.hpp"
 #include "rooms/level_rooms.hpp"
 #include "rooms/level_words.hpp"
 #include "rooms/room_catalogue.hpp"
@@ -116,6 +117,11 @@ bool is_way_out(std::string_view kind) {
     return k >= 0 && engine::kinds().is_a(k, game::Warp::static_kind());
 }
 
+bool is_monster_kind(std::string_view kind) {
+    const engine::KindId k = engine::kinds().find_if_any(kind);
+    return k >= 0 && engine::kinds().is_a(k, game::Enemigo::static_kind());
+}
+
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& m,
                               const std::string& file) {
     std::vector<Problem> out;
@@ -196,6 +202,14 @@ std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomM
     }
     if (!grid.free(starts[0].cell, false))
         fail(starts[0].what + " is inside a wall or a solid instance");
+    // Monsters: three cells or more (either way) from every start.
+    for (const maps::MapObject& o : m.instances) {
+        if (!is_monster_kind(o.kind)) continue;
+        const Cell c = cell_of(o.x, o.y);
+        for (const Start& s : starts)
+            if (std::abs(c.x - s.cell.x) < 3 && std::abs(c.y - s.cell.y) < 3)
+                fail(o.kind + " at " + point(o.x, o.y) + " stands within three cells of " + s.what);
+    }
     if (ways.empty()) return out;
 
     // Every way out from every start with every puzzle solved; one at least with none.

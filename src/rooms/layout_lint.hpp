@@ -2,7 +2,8 @@
 // there once and in order with its kind, every arrival point into the room stands on free floor
 // outside every exit, every instance stands on a free cell, every exit can be walked to from every
 // arrival point and from the placed position with every puzzle solved, and one exit at least with
-// none solved, so that no room traps the player.
+// none solved, so that no room traps the player, and no monster stands within three cells of a
+// point where she arrives.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,9 @@ std::vector<Arrival> arrivals_into(const LevelData& data, int room);
 // Whether a map object is a way out of its room (an exit zone, a fixed warp, a crack, a door):
 // a walk reaches it but never crosses it.
 bool is_way_out(std::string_view kind);
+
+// Whether a kind is a monster (of the Enemigo family), which keeps away from arrival points.
+bool is_monster_kind(std::string_view kind);
 
 // The problems of one room's map, each naming `file` and the room.
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& map,

@@ -327,6 +327,8 @@ int room_of(std::string_view name) {
     return n;
 }
 
+int start_zone_room(int k) { return room_of_zone(k); }
+
 int indexar_rooms(double k, double back) {
     global.rooms = kStartZones;
     return back != 0 ? zone_of_room(k) : room_of_zone(k);

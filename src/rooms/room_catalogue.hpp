@@ -33,6 +33,8 @@ int room_of(std::string_view name);
 // back = 0: the room of start zone k; back = 1: the start zone of room k. Anything outside the
 // table stands for zone 0 (EntradaColina), the safe place to resume. Sets global.rooms to 41.
 int indexar_rooms(double k, double back);
+// The room of start zone k (0 .. kStartZones - 1): the rooms that hold a save point.
+int start_zone_room(int k);
 
 // Gives the engine every room of the catalogue: empty 960 x 480 rooms, but for the start-up
 // chain's rooms, which hold their one object. Returns the number of the first room, RINIT.

@@ -36,8 +36,14 @@ const LevelData& shipped() {
     static const LevelData d = game::levels::load_folder(kSource / "data" / "levels");
     return d;
 }
+game::maps::Furnishings furnishings() {
+    std::vector<std::string> problems;
+    auto f = game::maps::read_furnishings(kSource / "data" / "rooms", problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    return f;
+}
 const game::maps::LayoutGenerator& generator() {
-    static const game::maps::LayoutGenerator g(shipped());
+    static const game::maps::LayoutGenerator g(shipped(), furnishings());
     return g;
 }
 std::string look(int room) {
@@ -59,7 +65,12 @@ const MapObject& row_object(const RoomMap& m, int row) {
     ADD_FAILURE() << m.name << ": no object of row " << row;
     return m.instances.front();
 }
-const MapObject& player(const RoomMap& m) { return m.instances.back(); }
+const MapObject& player(const RoomMap& m) {
+    for (const MapObject& o : m.instances)
+        if (o.kind == "Chara0") return o;
+    ADD_FAILURE() << m.name << ": no Chara0";
+    return m.instances.back();
+}
 
 // The cells the collision layer covers.
 std::vector<int> solid_walls(const RoomMap& m) {
@@ -105,12 +116,13 @@ TEST(LayoutFiles, GeneratingTwiceGivesTheSameBytes) {
     for (const char* name : {"CuevaPrado1", "Odio1", "QuestA1", "CasaGolfo", "GrutaTermal1",
                              "CiudadCentral4", "LaberintoVerde3"}) {
         const int room = number(name);
-        const game::maps::LayoutGenerator other(shipped());
+        const game::maps::LayoutGenerator other(shipped(), furnishings());
         EXPECT_EQ(game::maps::write_map(layout(room)),
                   game::maps::write_map(other.generate(room, look(room))))
             << name;
         EXPECT_EQ(game::maps::write_map(layout(room)),
-                  game::maps::write_map(game::maps::generate_layout(shipped(), room, look(room))))
+                  game::maps::write_map(
+                      game::maps::generate_layout(shipped(), room, look(room), furnishings())))
             << name;
     }
 }
@@ -362,8 +374,11 @@ TEST_F(AllLayouts, EveryRowIsPlacedOnceInOrder) {
     for (const auto& [room, m] : maps()) {
         const auto it = shipped().rooms.find(room);
         const std::size_t rows = it == shipped().rooms.end() ? 0 : it->second.entries.size();
-        ASSERT_EQ(m.instances.size(), rows + 2) << m.name;
+        // CTRL, the rows, the furnishings, Chara0 and the place marker.
+        ASSERT_GE(m.instances.size(), rows + 2) << m.name;
         EXPECT_EQ(m.instances.front().kind, "CTRL");
+        for (std::size_t k = rows + 1; k < m.instances.size(); ++k)
+            EXPECT_EQ(m.instances[k].row, -1) << m.name;
         EXPECT_EQ(m.instances.front().x, 0);
         EXPECT_EQ(m.instances.front().y, 0);
         EXPECT_EQ(player(m).kind, "Chara0") << m.name;

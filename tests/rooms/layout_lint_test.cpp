@@ -115,4 +115,28 @@ TEST(LayoutLint, AMapOfAnotherRoomFails) {
     EXPECT_TRUE(says(ps, "the map is of room 6"));
 }
 
+TEST(LayoutLint, MonstersKeepThreeCellsFromEveryArrival) {
+    // The arrival (216, 120) is cell (4, 2), the placed position cell (5, 3).
+    struct Case {
+        int cx, cy;
+        const char* complaint;  // nullptr: allowed
+    } const cases[] = {
+        {6, 2, "Enemigo at (288, 96) stands within three cells of the arrival (216, 120)"},
+        {2, 4, "Enemigo at (96, 192) stands within three cells of the arrival (216, 120)"},
+        {7, 4, "Enemigo at (336, 192) stands within three cells of the placed position"},
+        {8, 4, nullptr},
+        {8, 1, nullptr},
+        {1, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        RoomMap m = good_map();
+        m.instances.push_back(object(9, "Enemigo", c.cx, c.cy));
+        const auto ps = game::levels::lint_map(fixture_data(), 5, m, "f.tmj");
+        if (c.complaint)
+            EXPECT_TRUE(says(ps, c.complaint)) << c.cx << ", " << c.cy;
+        else
+            for (const auto& p : ps) ADD_FAILURE() << game::levels::describe(p);
+    }
+}
+
 }  // namespace

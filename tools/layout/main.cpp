@@ -4,8 +4,9 @@
 //
 //   orvane-layout [--levels DIR] [--out DIR] [--room NUMBER|NAME]... [--tilesets DIR] [--check]
 //
-// DIR defaults to the game's data/levels and data/rooms; the looks come from the out folder's
-// looks.txt, or the game's data/rooms/looks.txt when it has none. --check writes nothing and
+// DIR defaults to the game's data/levels and data/rooms; the looks, the population table and the
+// place markers come from the out folder's looks.txt, population.txt and places.txt, or the
+// game's data/rooms ones when it has none. --check writes nothing and
 // fails when a map that is not edited differs from what would be written.
 // Exit status: 0 done (or up to date), 1 a map differs (--check) or could not be written, 2 bad
 // arguments.
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
                                     ? o.out / "looks.txt"
                                     : root / "data" / "rooms" / "looks.txt";
     const game::maps::Looks looks = game::maps::read_looks(looks_file);
+    const fs::path tables = fs::exists(o.out / "population.txt") ? o.out : root / "data" / "rooms";
+    std::vector<std::string> table_problems;
+    auto furnishings = game::maps::read_furnishings(tables, table_problems);
+    for (const std::string& p : table_problems) std::cerr << "orvane-layout: " << p << '\n';
 
     const auto started = std::chrono::steady_clock::now();
     const auto data = game::levels::load_folder(o.levels);
@@ -148,7 +153,7 @@ int main(int argc, char** argv) {
     std::vector<int> rooms;
     if (!choose_rooms(data, o.rooms, rooms)) return 2;
 
-    const game::maps::LayoutGenerator generator(data);
+    const game::maps::LayoutGenerator generator(data, std::move(furnishings));
     int written = 0, unchanged = 0, kept = 0, differing = 0, failed = 0;
     std::set<std::string> used_looks;
     for (int room : rooms) {
