@@ -7,6 +7,10 @@
 
 namespace game {
 
+// The checkpoint mark changes nothing by itself: a checkpoint is raised by the exit the player
+// takes and committed by the place marker of the room she arrives in (place_markers.hpp). So
+// only the one marker that carries the mark lists it, and no other level marker looks like a
+// checkpoint.
 class MarcaNivel : public engine::Instance {
     ENGINE_KIND(MarcaNivel, engine::Instance)
   public:
@@ -15,7 +19,7 @@ class MarcaNivel : public engine::Instance {
     void on_create() override { visible = false; }
     void visit_fields(engine::FieldVisitor& v) override {
         Parent::visit_fields(v);
-        v.field("_checkpoint", _checkpoint);
+        if (_checkpoint != 0) v.field("_checkpoint", _checkpoint);
     }
 };
 

@@ -176,6 +176,8 @@
     V(OWN,      double,      frozen_list,        -1)                                               \
     V(OWN,      double,      _music,             -1)                                               \
     V(OWN,      double,      conSurface,         1)                                                \
+    /* The place banner stands at the top of the screen in touch mode, over the spell slots */     \
+    V(OWN,      double,      ctX_showing_intro,  0)                                                \
     O(DUMPED,   double,      intentSurf)                                                           \
     O(DUMPED,   double,      enablepain)                                                           \
     O(DUMPED,   double,      modopain)                                                             \
