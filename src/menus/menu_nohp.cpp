@@ -1,10 +1,12 @@
-// MenuNoHP: one frame after it is made, the player is healed and the respawn room starts again
-// with her at the respawn point. There is no game-over screen to choose from.
+// MenuNoHP: one frame after it is made, the player is healed, her magic is topped up as at a
+// save point, and the respawn room starts again with her at the respawn point. There is no
+// game-over screen to choose from.
 #include "menus/menu_nohp.hpp"
 
 #include "engine/core/runtime.hpp"
 #include "frame/freeze.hpp"
 #include "state/global.hpp"
+#include "state/refill.hpp"
 
 namespace game {
 
@@ -18,6 +20,7 @@ void MenuNoHP::on_alarm(int n) {
     // Thaw first so that the freeze keeps nothing of the room being left.
     activar(*this);
     global.HP = global.maxHP;
+    global.MP = mp_floor(global.MP, global.maxMP);
     global.muerto = 0;
     // The next place marker shows its banner again.
     global.lugar = -1;
