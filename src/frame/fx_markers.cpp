@@ -17,8 +17,10 @@ constexpr double kInFrontOfWorld = -18000;
 constexpr int kMotes = 30;
 }  // namespace
 
+// Every exit zone makes one, so a room built without the sprite catalogue (the level tools)
+// gets arrows without a picture rather than a lookup miss for each exit.
 void Flecha::on_create() {
-    fx::default_sprite(*this, "sp_flecha");
+    if (rt().sprites().has("sp_flecha")) fx::default_sprite(*this, "sp_flecha");
     image_speed = 0.1;
     depth = kInFrontOfWorld;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
@@ -76,6 +77,7 @@ void Chara0::on_create() {
     arrive_pose();
     // Once her pose gives her a mask: an arrival point in a wall would hold her there.
     if (global.X != -1 && global.Y != -1) step_out_of_walls();
+    step_off_ways_out();
     wx = x;
     wy = y;
     magia = 1;
@@ -128,6 +130,33 @@ void Chara0::step_out_of_walls() {
                 y = ny;
                 return;
             }
+}
+
+// A room that places her (or an arrival point) with her feet a few pixels into a way out would
+// send her straight on, or straight back, once she has control: she is moved off it by the
+// fewest pixels up or down, and the room's fault is logged once a run. The ways out live in a
+// layer above, found by name.
+void Chara0::step_off_ways_out() {
+    engine::Runtime& rt = engine::rt();
+    static engine::KindByName exit("CustomR"), door("PuertaC");
+    auto on_way_out = [&](double py) {
+        return rt.place_meeting(*this, x, py, exit.get()) ||
+               rt.place_meeting(*this, x, py, door.get());
+    };
+    if (!on_way_out(y)) return;
+    constexpr int kReach = 12;
+    static std::set<int> told;
+    for (int d = 1; d <= kReach; ++d)
+        for (int s : {-1, 1}) {
+            const double ny = y + s * d;
+            if (on_way_out(ny) || !rt.place_free(*this, x, ny)) continue;
+            if (told.insert(rt.room()).second)
+                std::fprintf(stderr,
+                             "%s: she arrives at (%g, %g) on a way out; she stands at y %g\n",
+                             rt.room_info().name.c_str(), double(x), double(y), ny);
+            y = ny;
+            return;
+        }
 }
 
 void Chara0::arrive_pose() {

@@ -93,6 +93,7 @@ class Chara0 : public Jugador {
   private:
     void arrive_place();
     void step_out_of_walls();
+    void step_off_ways_out();
     void arrive_pose();
     void read_pads();
     void read_keyboard();

@@ -1,5 +1,6 @@
 #include "rooms/walker.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -13,6 +14,7 @@
 #include "state/global.hpp"
 #include "world/doors.hpp"
 #include "world/exits.hpp"
+#include "world/roomer.hpp"
 
 namespace game::walk {
 
@@ -22,6 +24,8 @@ constexpr int kCell = 48;
 // Where she stands in a cell: her feet box (y + 12 .. y + 27) inside its row.
 constexpr int kFootX = 24, kFootY = 20;
 constexpr int kEnterFrames = 120, kStuckFrames = 8, kStepInFrames = 30;
+// A door's whole scene (opening, walk-in, fade, closing, the curtain) and the next room's fade-in.
+constexpr int kChangeFrames = 400;
 
 struct Cell {
     int x, y;
@@ -66,6 +70,28 @@ struct Walk {
         return false;
     }
 
+    // Waits for the change the way out started (its room changer comes and goes with the room
+    // it leaves, which may be the same room again), and for control in the room it leads to.
+    bool arrive(int room) {
+        bool changing = false;
+        for (int f = 0; f < kChangeFrames; ++f) {
+            frame();
+            if (rt.exists_kind(Roomer::static_kind())) {
+                changing = true;
+                continue;
+            }
+            if (!changing) continue;
+            if (rt.room() != room) {
+                problem("she arrives in " + std::string(room_name(rt.room())));
+                return false;
+            }
+            if (global.ok == 1 && player()) return true;
+        }
+        problem("no change to " + std::string(room_name(room)) + " after " +
+                std::to_string(kChangeFrames) + " frames");
+        return false;
+    }
+
     bool free(Chara0& p, Cell c) {
         if (c.x < 0 || c.y < 0 || spot_x(c) >= rt.room_info().width ||
             spot_y(c) >= rt.room_info().height)
@@ -84,7 +110,9 @@ struct Walk {
     }
 
     // The shortest path of free cells from `from` to a free cell beside the zone, or nothing.
-    std::optional<std::vector<Cell>> path(Chara0& p, Cell from, const std::vector<Cell>& goal) {
+    // It keeps off the cells of `others`: another way out on the way would take her there.
+    std::optional<std::vector<Cell>> path(Chara0& p, Cell from, const std::vector<Cell>& goal,
+                                          const std::vector<Cell>& others) {
         auto beside = [&](Cell c) {
             for (Cell z : goal)
                 if (std::abs(z.x - c.x) + std::abs(z.y - c.y) <= 1) return true;
@@ -103,7 +131,8 @@ struct Walk {
             }
             for (Cell n :
                  {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}})
-                if (!came.count(n) && free(p, n)) {
+                if (!came.count(n) && free(p, n) &&
+                    std::find(others.begin(), others.end(), n) == others.end()) {
                     came.emplace(n, c);
                     todo.push_back(n);
                 }
@@ -141,13 +170,13 @@ struct Walk {
         return false;
     }
 
-    // Steps from beside the zone into it, until the exit is met.
+    // Steps from beside the zone into it, until the way out takes control from her.
     bool step_in(const engine::Instance& exit) {
         const engine::Box b = rt.box_of(exit);
         for (int f = 0; f < kStepInFrames; ++f) {
             Chara0* p = player();
             if (!p) return false;
-            if (rt.instance_place(*p, p->x, p->y, exit.kind()) == &exit) {
+            if (global.ok != 1) {
                 release_keys();
                 return true;
             }
@@ -176,7 +205,7 @@ std::optional<Target> target_of(const engine::Instance& exit) {
         const auto& e = static_cast<const CustomR&>(exit);
         return Target{e.rom, e.xx, e.yy};
     }
-    if (exit.is<PuertaCasas>()) return Target{static_cast<const PuertaCasas&>(exit).rom, -1, -1};
+    if (exit.is<PuertaC>()) return Target{static_cast<const PuertaC&>(exit).rom, -1, -1};
     return std::nullopt;
 }
 
@@ -226,7 +255,11 @@ void walk_room(engine::Runtime& rt, const levels::LevelData& data, int room, Rep
                 step.problem("she cannot move off her arrival point " + point(p->x, p->y));
                 continue;
             }
-            const auto route = step.path(*p, from, step.zone(exit));
+            std::vector<Cell> others;
+            for (engine::Instance* o : outs)
+                if (o != &exit)
+                    for (Cell c : step.zone(*o)) others.push_back(c);
+            const auto route = step.path(*p, from, step.zone(exit), others);
             if (!route) {
                 step.problem("no path on foot");
                 continue;
@@ -240,15 +273,15 @@ void walk_room(engine::Runtime& rt, const levels::LevelData& data, int room, Rep
                     break;
                 }
             if (!walked) continue;
-            if (!step.step_in(exit)) {
-                step.problem("she does not get into the exit");
-                continue;
-            }
             if (t.room < 0 || !rt.room_def(t.room)) {
                 step.problem("the exit leads to no room (" + std::to_string(t.room) + ")");
                 continue;
             }
-            if (!step.enter(t.room, t.x, t.y)) continue;
+            if (!step.step_in(exit)) {
+                step.problem("she does not get into the exit");
+                continue;
+            }
+            if (!step.arrive(t.room)) continue;
             Chara0* there = step.player();
             if (t.x != -1 && t.y != -1 && (there->x != t.x || there->y != t.y))
                 step.problem("she stands at " + point(there->x, there->y) + " in " +

@@ -1,9 +1,9 @@
 // The walker: the game driven by its own arrow keys through every way of a room. For each way in
 // (every arrival point the level data gives into the room, and the placed position) it enters
 // the room with every puzzle solved, finds a path over the room's cells to each way out, walks it
-// frame by frame as a player would, steps into the exit and hands over to the next room as the
-// exit's touch does (its arrival point, its room), then checks the room and the point she
-// stands on there.
+// frame by frame as a player would, steps into the exit, waits for the room change that the exit
+// (or the door's scene) makes, then checks the room it leads to and the point she stands on
+// there.
 #pragma once
 
 #include <string>

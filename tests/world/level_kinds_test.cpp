@@ -100,7 +100,7 @@ TEST_F(PlacedLook, EachKindTakesItsCataloguePictureAndVisibility) {
         {"Bloqueo",        "sp_bloqueo",        true,  true,  1},
         {"Roca",           "sp_roca",           true,  true,  1},
         {"Cerradura",      "sp_cerradura",      true,  true,  1},
-        {"PuertaCasas",    "sp_puerta",         true,  false, 1},
+        {"PuertaCasas",    "sp_puerta_abre",    true,  false, 0},
         {"PortalP",        "sp_portal_p",       true,  false, 0.15},
         {"PortalD10",      "sp_portal_p",       true,  false, 0.15},
         {"PortalG",        "sp_portal_cerrado", true,  false, 0.15},
