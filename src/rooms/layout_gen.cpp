@@ -22,6 +22,9 @@ namespace game::maps {
 namespace {
 
 constexpr int kMinWidth = 20, kMinHeight = 10;
+// Her place in its cell: her feet box (y + 12 .. y + 27) stays inside the cell's row, so an exit
+// below her start is not touched until she steps.
+constexpr int kStandY = 20;
 // Arrival points and rocks keep one free cell between them and the border wall: a cell index of
 // at most size - 3.
 constexpr int kInset = 3;
@@ -1016,7 +1019,7 @@ RoomMap Builder::finish() const {
         if (const auto c = extra_at_[k])
             m.instances.push_back(object(extras_[k].kind, c->x * kCell, c->y * kCell, -1));
     m.instances.push_back(
-        object("Chara0", start_.x * kCell + kCell / 2, start_.y * kCell + kCell / 2, -1));
+        object("Chara0", start_.x * kCell + kCell / 2, start_.y * kCell + kStandY, -1));
     if (marker_at_)
         m.instances.push_back(object(marker_, marker_at_->x * kCell, marker_at_->y * kCell, -1));
 

@@ -179,29 +179,32 @@ std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomM
         Cell cell;
         std::string what;
     };
-    std::vector<Start> starts{
-        {cell_of(player->x, player->y), "the placed position " + point(player->x, player->y)}};
-    for (const Arrival& a : arrivals_into(data, room)) {
-        const Cell c = cell_of(a.x, a.y);
-        const std::string what = "the arrival " + point(a.x, a.y) + " from " + a.from;
-        // Her feet box (x - 9 .. x + 9, y + 12 .. y + 27) stands on up to four cells.
-        const Cell feet[] = {cell_of(a.x - 9, a.y + 12), cell_of(a.x + 9, a.y + 12),
-                             cell_of(a.x - 9, a.y + 27), cell_of(a.x + 9, a.y + 27)};
-        if (!grid.free(c, false) || std::any_of(std::begin(feet), std::end(feet),
-                                                [&](Cell f) { return !grid.free(f, false); })) {
+    std::vector<Start> starts;
+    // Her feet box (x - 9 .. x + 9, y + 12 .. y + 27) stands on up to four cells: all of them
+    // free floor, none in an exit (she would be carried on as soon as she arrives).
+    // The placed position stays a start even when it fails: the reach checks still run from it.
+    auto stand = [&](double x, double y, const std::string& what, bool always) {
+        const Cell c = cell_of(x, y);
+        const Cell feet[] = {c, cell_of(x - 9, y + 12), cell_of(x + 9, y + 12),
+                             cell_of(x - 9, y + 27), cell_of(x + 9, y + 27)};
+        if (std::any_of(std::begin(feet), std::end(feet),
+                        [&](Cell f) { return !grid.free(f, false); })) {
             fail(what + " is inside a wall or a solid instance");
-            continue;
+            if (always) starts.push_back({c, what});
+            return;
         }
         bool in_exit = false;
         for (const WayOut& w : ways)
-            in_exit = in_exit || std::find_if(w.zone.begin(), w.zone.end(), [&](Cell z) {
-                                     return z.x == c.x && z.y == c.y;
-                                 }) != w.zone.end();
+            for (Cell f : feet)
+                in_exit = in_exit || std::find_if(w.zone.begin(), w.zone.end(), [&](Cell z) {
+                                         return z.x == f.x && z.y == f.y;
+                                     }) != w.zone.end();
         if (in_exit) fail(what + " is inside an exit");
         starts.push_back({c, what});
-    }
-    if (!grid.free(starts[0].cell, false))
-        fail(starts[0].what + " is inside a wall or a solid instance");
+    };
+    stand(player->x, player->y, "the placed position " + point(player->x, player->y), true);
+    for (const Arrival& a : arrivals_into(data, room))
+        stand(a.x, a.y, "the arrival " + point(a.x, a.y) + " from " + a.from, false);
     // Monsters: three cells or more (either way) from every start.
     for (const maps::MapObject& o : m.instances) {
         if (!is_monster_kind(o.kind)) continue;

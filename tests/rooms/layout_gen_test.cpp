@@ -190,9 +190,11 @@ TEST(Layouts, ARoomWithoutRowsStillGetsAMap) {
     ASSERT_NE(std::find(rooms.begin(), rooms.end(), intro3), rooms.end());
     const RoomMap m = layout(intro3);
     EXPECT_EQ(m.region, "527_opening");
-    ASSERT_EQ(m.instances.size(), 2u);
+    // CTRL, Chara0 and the opening's place marker.
+    ASSERT_EQ(m.instances.size(), 3u);
     EXPECT_EQ(m.instances.front().kind, "CTRL");
-    EXPECT_EQ(player(m).kind, "Chara0");
+    EXPECT_EQ(m.instances[1].kind, "Chara0");
+    EXPECT_EQ(m.instances.back().kind, "LugarAzul");
 }
 
 // Every arrival point stands on free floor, and the exit its way back pairs with is beside it.

@@ -106,6 +106,12 @@ TEST(LayoutLint, AnArrivalInsideAnExitFails) {
     m.instances[1].y = 2 * 48;  // the exit stands on the arrival's cell
     const auto ps = game::levels::lint_map(fixture_data(), 5, m, "f.tmj");
     EXPECT_TRUE(says(ps, "the arrival (216, 120) from CuevaPrado2 row 0 is inside an exit"));
+    // Her feet at (264, 168) reach 3 pixels into the cell below: an exit there takes her at once.
+    m = good_map();
+    m.instances[1].x = 5 * 48;
+    m.instances[1].y = 4 * 48;
+    EXPECT_TRUE(says(game::levels::lint_map(fixture_data(), 5, m, "f.tmj"),
+                     "the placed position (264, 168) is inside an exit"));
 }
 
 TEST(LayoutLint, AMapOfAnotherRoomFails) {
