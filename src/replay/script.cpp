@@ -108,8 +108,22 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
             events.push_back(std::move(*e));
             continue;
         }
+        if (!words.empty() && lower(words[0]) == "walk") {
+            const auto x = words.size() == 3 ? ::replay::number(words[1]) : std::nullopt;
+            const auto y = words.size() == 3 ? ::replay::number(words[2]) : std::nullopt;
+            if (!x || !y) return bad("expected FRAME walk X Y");
+            ScriptEvent e;
+            e.frame = frame;
+            e.type = Type::Walk;
+            e.x = *x;
+            e.y = *y;
+            events.push_back(std::move(e));
+            continue;
+        }
         if (words.size() != 2)
-            return bad("expected FRAME down|up|press KEY, FRAME hurt N or FRAME set NAME ...");
+            return bad(
+                "expected FRAME down|up|press KEY, FRAME hurt N, FRAME walk X Y or FRAME set NAME "
+                "...");
         std::string action = lower(words[0]);
         const std::string& argument = words[1];
         if (action == "hurt") {

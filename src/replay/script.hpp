@@ -2,7 +2,10 @@
 // (down at FRAME, up at FRAME + 1) or "FRAME hurt N" (N hit points of damage to the player, a
 // testing aid that lets a replay reach her death in any room), "FRAME set NAME VALUE" or
 // "FRAME set NAME INDEX VALUE" (a number global, or one cell of a table of numbers, set just
-// before that frame, to put the game in a state a room reads); "#" starts a comment. Action
+// before that frame, to put the game in a state a room reads), "FRAME walk X Y" (from that frame
+// the arrow keys take her to (X, Y) of her room the shortest way over free cells, as a player
+// would walk it; the walk ends there, when she is stopped or when the room changes); "#" starts
+// a comment. Action
 // words and key names are read in any case ("Press", "ENTER", "F1").
 #pragma once
 
@@ -14,13 +17,14 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt, Set };
+    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk };
     long frame = 0;
     Type type = Type::KeyDown;
-    int key = 0;        // key events
-    double amount = 0;  // hurt: the hit points, more than 0; set: the value
-    std::string name;   // set: the global
-    double index = -1;  // set: the table cell, -1 for a plain number
+    int key = 0;          // key events
+    double amount = 0;    // hurt: the hit points, more than 0; set: the value
+    std::string name;     // set: the global
+    double index = -1;    // set: the table cell, -1 for a plain number
+    double x = 0, y = 0;  // walk: the point
 };
 
 // The last frame a script may name: a press's key-up one frame later still fits an int, so no

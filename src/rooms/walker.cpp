@@ -36,6 +36,25 @@ struct Cell {
 double spot_x(Cell c) { return c.x * kCell + kFootX; }
 double spot_y(Cell c) { return c.y * kCell + kFootY; }
 
+void release_arrows(engine::Runtime& rt) {
+    for (int k : {engine::key::left, engine::key::right, engine::key::up, engine::key::down})
+        rt.input().key_up(k);
+}
+
+// Holds the one arrow key that brings her toward (tx, ty), the horizontal part first; false, with
+// nothing held, once she is within a step of it (an arrival point off the 4-pixel grid keeps her
+// a few pixels aside all the way).
+bool press_toward(engine::Runtime& rt, const Chara0& p, double tx, double ty) {
+    release_arrows(rt);
+    const bool x_there = std::abs(p.x - tx) < 4, y_there = std::abs(p.y - ty) < 4;
+    if (x_there && y_there) return false;
+    if (!x_there)
+        rt.input().key_down(p.x < tx ? engine::key::right : engine::key::left);
+    else
+        rt.input().key_down(p.y < ty ? engine::key::down : engine::key::up);
+    return true;
+}
+
 struct Walk {
     engine::Runtime& rt;
     Report& report;
@@ -50,10 +69,7 @@ struct Walk {
         ++report.frames;
     }
 
-    void release_keys() {
-        for (int k : {engine::key::left, engine::key::right, engine::key::up, engine::key::down})
-            rt.input().key_up(k);
-    }
+    void release_keys() { release_arrows(rt); }
 
     // Enters `room` as an exit into it would, and waits for the room controller to give control.
     bool enter(int room, double x, double y) {
@@ -151,18 +167,7 @@ struct Walk {
             Chara0* p = player();
             if (!p) return false;
             const double px = p->x, py = p->y;
-            // Within a step of the spot is on it: an arrival point off the 4-pixel grid keeps
-            // her a few pixels aside all the way.
-            const bool x_there = std::abs(px - tx) < 4, y_there = std::abs(py - ty) < 4;
-            if (x_there && y_there) {
-                release_keys();
-                return true;
-            }
-            release_keys();
-            if (!x_there)
-                rt.input().key_down(px < tx ? engine::key::right : engine::key::left);
-            else
-                rt.input().key_down(py < ty ? engine::key::down : engine::key::up);
+            if (!press_toward(rt, *p, tx, ty)) return true;
             frame();
             still = (p->x == px && p->y == py) ? still + 1 : 0;
         }
@@ -288,6 +293,50 @@ void walk_room(engine::Runtime& rt, const levels::LevelData& data, int room, Rep
                              std::string(room_name(t.room)) + ", not at " + point(t.x, t.y));
         }
     }
+}
+
+bool Steer::plan(engine::Runtime& rt, double x, double y) {
+    Report scratch;
+    Walk w{rt, scratch, ""};
+    Chara0* p = w.player();
+    if (!p) return false;
+    const Cell from = {int(std::floor(p->x / kCell)), int(std::floor((p->y - kFootY) / kCell))};
+    const Cell to = {int(std::floor(x / kCell)), int(std::floor(y / kCell))};
+    std::vector<Cell> others;
+    for (engine::Instance* o : ways_out(rt)) {
+        const auto zone = w.zone(*o);
+        if (std::find(zone.begin(), zone.end(), to) == zone.end())
+            others.insert(others.end(), zone.begin(), zone.end());
+    }
+    spots_.clear();
+    if (from != to) {
+        const auto route = w.path(*p, from, {to}, others);
+        if (!route) return false;
+        for (Cell c : *route) spots_.push_back({spot_x(c), spot_y(c)});
+    }
+    spots_.push_back({x, y});
+    next_ = 0;
+    room_ = rt.room();
+    still_ = 0;
+    last_x_ = p->x;
+    last_y_ = p->y;
+    return true;
+}
+
+bool Steer::step(engine::Runtime& rt) {
+    auto* p = static_cast<Chara0*>(rt.first(Chara0::static_kind()));
+    // Standing still counts only while she has control: until then the walk waits.
+    still_ = p && global.ok == 1 && p->x == last_x_ && p->y == last_y_ ? still_ + 1 : 0;
+    if (!p || rt.room() != room_ || still_ > kStuckFrames) {
+        release_arrows(rt);
+        return false;
+    }
+    last_x_ = p->x;
+    last_y_ = p->y;
+    while (next_ < spots_.size() &&
+           !press_toward(rt, *p, spots_[next_].first, spots_[next_].second))
+        ++next_;
+    return next_ < spots_.size();
 }
 
 }  // namespace game::walk

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.hpp"
@@ -26,5 +27,24 @@ void solve_everything();
 // Walks every way in of `room` to every way out, at most `ways_in` ways in (-1: all).
 void walk_room(engine::Runtime& rt, const levels::LevelData& data, int room, Report& report,
                int ways_in = -1);
+
+// Takes the player to a point of her room as a player would: one arrow key a frame along the
+// shortest way over free cells, keeping off every way out but one the point lies in (the replay
+// tool's `walk X Y`).
+class Steer {
+  public:
+    // Plans from where she stands; false when there is no player or no way to the point.
+    bool plan(engine::Runtime& rt, double x, double y);
+    // Holds this frame's key; false, with the keys let go, once she is there, has stood still
+    // for a while with control (a wall or a thing in the way) or the room has changed. While
+    // she has no control the walk waits.
+    bool step(engine::Runtime& rt);
+
+  private:
+    std::vector<std::pair<double, double>> spots_;
+    std::size_t next_ = 0;
+    int room_ = -1, still_ = 0;
+    double last_x_ = 0, last_y_ = 0;
+};
 
 }  // namespace game::walk

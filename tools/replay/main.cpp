@@ -277,7 +277,8 @@ bool holds(const nlohmann::json& expected, const nlohmann::json& dump, const Opt
     return false;
 }
 
-void apply(engine::Runtime& rt, const replay::ScriptEvent& e) {
+void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
+           std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
     switch (e.type) {
         case Type::KeyDown:
@@ -294,6 +295,14 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e) {
                     e.name, e.index < 0 ? std::nullopt : std::optional(e.index), e.amount))
                 std::cerr << "orvane-replay: frame " << e.frame << ": no number global '" << e.name
                           << "'" << (e.index < 0 ? "" : " with that cell") << "\n";
+            break;
+        case Type::Walk:
+            steer.emplace();
+            if (!steer->plan(rt, e.x, e.y)) {
+                std::cerr << "orvane-replay: frame " << e.frame << ": no way to (" << e.x << ", "
+                          << e.y << ")\n";
+                steer.reset();
+            }
             break;
     }
 }
@@ -332,9 +341,11 @@ int run(engine::Runtime& rt, const Options& o) {
     std::size_t next_event = 0;
     int status = 0;
     long f = 1;
+    std::optional<game::walk::Steer> steer;
     for (; f <= last && !rt.ended(); ++f) {
         for (; next_event < o.script.size() && o.script[next_event].frame <= f; ++next_event)
-            apply(rt, o.script[next_event]);
+            apply(rt, o.script[next_event], steer);
+        if (steer && !steer->step(rt)) steer.reset();
         if (o.shots.count(f)) rt.want_picture();
         rt.frame();
         for (auto [it, end] = o.shots.equal_range(f); it != end; ++it)
