@@ -15,6 +15,7 @@ class Cerradura : public Obstaculo {
 
     void on_create() override;
     void visit_fields(engine::FieldVisitor& v) override;
+    bool open(Chara0& p, int dir) override;  // world/padlock.cpp
 };
 
 class PuertaCasas : public engine::Instance {

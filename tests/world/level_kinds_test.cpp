@@ -204,7 +204,7 @@ TEST_F(PlacedFields, EachKindListsItsFieldsByTheirGameNames) {
         {"CustomR10",       {"rom", "xx", "yy", "_checkpoint"}},
         {"RCustom",         {"rom"}},
         {"Bloqueo",         {"pid", "a"}},
-        {"Roca",            {"idp"}},
+        {"Roca",            {"idp", "move", "ratiomove", "xorig", "yorig"}},
         {"Agujero",         {"idp"}},
         {"AgujeroTapado",   {"idp"}},
         {"Cerradura",       {"idc"}},
