@@ -97,7 +97,7 @@ TEST_F(PlacedLook, EachKindTakesItsCataloguePictureAndVisibility) {
     const std::vector<Look> looks = {
         {"CustomR",        "",                  false, false, 1},
         {"RCustom",        "",                  false, false, 1},
-        {"Bloqueo",        "sp_bloqueo",        true,  true,  1},
+        {"Bloqueo",        "sp_bloqueo",        true,  true,  0.15},
         {"Roca",           "sp_roca",           true,  true,  1},
         {"Cerradura",      "sp_cerradura",      true,  true,  1},
         {"PuertaCasas",    "sp_puerta",         true,  false, 1},
