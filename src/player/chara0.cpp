@@ -15,6 +15,7 @@
 #include "frame/ctrl.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "player/casting.hpp"
+#include "player/chara0_contacts.hpp"
 #include "player/damage.hpp"
 #include "player/suits.hpp"
 #include "state/global.hpp"
@@ -309,6 +310,12 @@ void Chara0::on_alarm(int n) {
             break;
         case kDeathSpin:
             death_spin(*this);
+            break;
+        case kFloatEnd:
+            flota = 0;
+            break;
+        case kFall:
+            fall_step(*this);
             break;
         case kRegenerate:
             regenerate();

@@ -51,9 +51,11 @@ class Chara0 : public Jugador {
     // Alarms.
     enum : int {
         kFadeOut = 0,
+        kFloatEnd = 3,    // the hole filler's one frame of flota is over
         kMagicReady = 5,  // a spell may be cast again
         kCastPoseEnd = 6,
         kDeathSpin = 8,
+        kFall = 9,         // each frame of a fall into a hole
         kRegenerate = 11,  // one magic point back, and the wait for the next
     };
     // User events. The steps go left, up, right, down, not in the kDir order.

@@ -12,6 +12,7 @@
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
 #include "player/chara0.hpp"
+#include "player/chara0_contacts.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
@@ -113,7 +114,10 @@ void death_spin(Chara0& p) {
     p.alarm[Chara0::kDeathSpin] = 10;
 }
 
-void Chara0::declare(engine::KindDecl& d) { d.collides_with<Enemigo>(); }
+void Chara0::declare(engine::KindDecl& d) {
+    d.collides_with<Enemigo>();
+    declare_contacts(static_kind());
+}
 
 // Her contacts run in the collision phase with the rest of her collision handlers, in the
 // runtime's order: the touched instances as they were made. A hit that kills her freezes the
@@ -123,6 +127,7 @@ void Chara0::on_collision(engine::KindId with, engine::Instance& other) {
         static_cast<Enemigo&>(other).on_player_touch(*this);
         return;
     }
+    if (touch_contact(*this, with, other)) return;
     Parent::on_collision(with, other);
 }
 

@@ -17,6 +17,7 @@ class Cerradura : public Obstaculo {
 
     void on_create() override;
     void visit_fields(engine::FieldVisitor& v) override;
+    bool open(Chara0& p, int dir) override;  // world/padlock.cpp
 };
 
 // The plain door, and the base of the other kinds: they differ in where she stops walking in,

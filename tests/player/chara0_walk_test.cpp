@@ -249,7 +249,8 @@ TEST_F(WalkTest, SuitSevenTreatsHolesAsWalls) {
     const engine::KindId hole = testing_support::kind_or_plain("Agujero");
     global.currentSuit = 7;
     Chara0& p = player(480, 480);
-    engine::Instance* h = rt().create_kind(hole, 490, 470);
+    engine::Instance* h = rt().create_kind(hole, 491, 470);  // just clear of her mask
+    h->mask_index = -1;  // this hole's box is its picture, not suit 7's small centre
     h->sprite_index = testing_support::kMuroSprite;
     h->image_xscale = 48;
     h->image_yscale = 48;
@@ -271,16 +272,18 @@ TEST_F(WalkTest, OnAHolesEdgeOnlyTheWayOffMoves) {
     h->image_yscale = 30;  // her feet box (to y + 24) meets it down to y + 12 < 500
     p.agujero = 1;
     p.dir_escape = 270;
+    // The hole draws her a pixel a frame toward its position, up here, all along.
     hold(key::right);
     frames(2);
     EXPECT_EQ(p.x, 480);
+    EXPECT_EQ(p.y, 478);
     let_go(key::right);
     hold(key::down);
     frames(3);
-    EXPECT_EQ(p.y, 486);
-    EXPECT_EQ(p.depth, -486) << "stepping off the edge is walking: her depth follows";
+    EXPECT_EQ(p.y, 481) << "two pixels a step off, one back";
+    EXPECT_EQ(p.depth, -481) << "stepping off the edge is walking: her depth follows";
     EXPECT_EQ(p.agujero, 1);
-    frames(1);
+    frames(6);
     EXPECT_EQ(p.y, 488);
     EXPECT_EQ(p.agujero, 0) << "her feet box starts at y + 12 = 500, past the hole";
     EXPECT_EQ(p.dir_escape, -1);

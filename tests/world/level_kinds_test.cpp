@@ -97,7 +97,7 @@ TEST_F(PlacedLook, EachKindTakesItsCataloguePictureAndVisibility) {
     const std::vector<Look> looks = {
         {"CustomR",        "",                  false, false, 1},
         {"RCustom",        "",                  false, false, 1},
-        {"Bloqueo",        "sp_bloqueo",        true,  true,  1},
+        {"Bloqueo",        "sp_bloqueo",        true,  true,  0.15},
         {"Roca",           "sp_roca",           true,  true,  1},
         {"Cerradura",      "sp_cerradura",      true,  true,  1},
         {"PuertaCasas",    "sp_puerta_abre",    true,  false, 0},
@@ -204,7 +204,7 @@ TEST_F(PlacedFields, EachKindListsItsFieldsByTheirGameNames) {
         {"CustomR10",       {"rom", "xx", "yy", "_checkpoint"}},
         {"RCustom",         {"rom"}},
         {"Bloqueo",         {"pid", "a"}},
-        {"Roca",            {"idp"}},
+        {"Roca",            {"idp", "move", "ratiomove", "xorig", "yorig"}},
         {"Agujero",         {"idp"}},
         {"AgujeroTapado",   {"idp"}},
         {"Cerradura",       {"idc"}},
