@@ -1010,14 +1010,17 @@ RoomMap Builder::finish() const {
         o.row = row;
         return o;
     };
+    // A thing stands by its cell's top-left corner, but a hole by its centre.
+    auto placed = [&](std::string_view kind, Cell c, int row) {
+        const double middle = kind == "Agujero" || kind == "AgujeroTapado" ? kCell / 2 : 0;
+        return object(kind, c.x * kCell + middle, c.y * kCell + middle, row);
+    };
     m.instances.push_back(object("CTRL", 0, 0, -1));
-    for (int row = 0; row < rows(); ++row) {
-        const Cell c = at_[std::size_t(row)].value_or(Cell{1, 1});
-        m.instances.push_back(object(kinds_[std::size_t(row)], c.x * kCell, c.y * kCell, row));
-    }
+    for (int row = 0; row < rows(); ++row)
+        m.instances.push_back(
+            placed(kinds_[std::size_t(row)], at_[std::size_t(row)].value_or(Cell{1, 1}), row));
     for (std::size_t k = 0; k < extras_.size(); ++k)
-        if (const auto c = extra_at_[k])
-            m.instances.push_back(object(extras_[k].kind, c->x * kCell, c->y * kCell, -1));
+        if (const auto c = extra_at_[k]) m.instances.push_back(placed(extras_[k].kind, *c, -1));
     m.instances.push_back(
         object("Chara0", start_.x * kCell + kCell / 2, start_.y * kCell + kStandY, -1));
     if (marker_at_)

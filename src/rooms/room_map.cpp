@@ -137,8 +137,8 @@ bool read_object(const json& o, MapObject& out, std::string& error) {
 
 bool blocks_walking(std::string_view kind) {
     constexpr std::string_view kSolid[] = {
-        "Colision", "ColisionLigera", "Bloqueo",   "Cerradura",
-        "Roca",     "GloboP",         "Derribado", "EstanteriaBloqueo"};
+        "Colision", "ColisionLigera", "Bloqueo",           "Cerradura", "Roca",
+        "GloboP",   "Derribado",      "EstanteriaBloqueo", "Puerta"};
     for (std::string_view k : kSolid)
         if (k == kind) return true;
     return false;
@@ -146,7 +146,7 @@ bool blocks_walking(std::string_view kind) {
 
 bool opens_when_solved(std::string_view kind) {
     return kind == "Bloqueo" || kind == "Cerradura" || kind == "Derribado" ||
-           kind == "EstanteriaBloqueo";
+           kind == "EstanteriaBloqueo" || kind == "Puerta";
 }
 
 std::optional<RoomMap> parse_map(std::string_view text, std::string& error) {
