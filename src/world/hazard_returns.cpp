@@ -180,28 +180,34 @@ void FX_NoPantalla::visit_fields(engine::FieldVisitor& v) {
 // --- FX_Cortado ------------------------------------------------------------------------------
 
 // She gets back the way she walked: a casting pose as the walking pose of its facing, keeping
-// its side; anything else (the casting down pose too) as the down pose.
+// its side; anything else (the casting down pose too) as the down pose. The pose is read before
+// the freeze, which puts a casting pose away and would leave a casting-down pose's mirroring on
+// the down pose.
 void FX_Cortado::on_create() {
     alarm[kHazardFirst] = 30;
-    freeze(*this, curtain);
     Chara0* p = player();
+    if (p) remember_pose(*p);
+    freeze(*this, curtain);
     if (!p) return;
-    const int pose = p->sprite_index;
-    if (pose == p->spdo_lado || pose == p->spdo_arriba || pose == p->spdo_abajo) {
-        psp = pose;
-        pxs = p->xs;
-    } else if (pose == p->spdo_e_lado) {
-        psp = p->spdo_lado;
-        pxs = p->xs;
-    } else if (pose == p->spdo_e_arriba) {
-        psp = p->spdo_arriba;
-        pxs = p->xs;
-    } else {
-        psp = p->spdo_abajo;
-        pxs = 1;
-    }
     p->sprite_index = p->spdo_muerto;
     p->xs = 1;
+}
+
+void FX_Cortado::remember_pose(const Chara0& p) {
+    const int pose = p.sprite_index;
+    if (pose == p.spdo_lado || pose == p.spdo_arriba || pose == p.spdo_abajo) {
+        psp = pose;
+        pxs = p.xs;
+    } else if (pose == p.spdo_e_lado) {
+        psp = p.spdo_lado;
+        pxs = p.xs;
+    } else if (pose == p.spdo_e_arriba) {
+        psp = p.spdo_arriba;
+        pxs = p.xs;
+    } else {
+        psp = p.spdo_abajo;
+        pxs = 1;
+    }
 }
 
 void FX_Cortado::on_alarm(int n) {

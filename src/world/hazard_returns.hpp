@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Chara0;
+
 // Alarms of the three scenes, in the order they usually come.
 enum : int {
     kHazardFirst = 0,   // the bomb (catch, screens) or the wait before the curtain (cut)
@@ -57,6 +59,9 @@ class FX_Cortado : public engine::Instance {
     void on_draw() override {}
     void on_draw_overlay() override { curtain.draw(); }
     void visit_fields(engine::FieldVisitor& v) override;
+
+  private:
+    void remember_pose(const Chara0& p);
 };
 
 class FX_Bomba : public engine::Instance {

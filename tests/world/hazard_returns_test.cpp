@@ -102,8 +102,9 @@ TEST_F(HazardTest, WrongScreensPlayTheSceneWhereSheStandsAndEndAt151) {
     EXPECT_EQ(frame_when([&] { return rt().count<game::FX_Bomba>() > 0; }), 60);
     EXPECT_EQ(frame_when([&] { return p.sprite_index == p.spdo_pillado; }), 85 - 60);
     EXPECT_EQ(frame_when([&] { return p.sprite_index == p.spdo_muerto; }), 120 - 85);
-    EXPECT_EQ(frame_when([&] { return !running<game::FX_NoPantalla>(); }), 151 - 120);
-    EXPECT_EQ(s.curtain.x2, -1);
+    frames(30);
+    EXPECT_EQ(s.curtain.x2, -1) << "no curtain";
+    EXPECT_EQ(frame_when([&] { return !running<game::FX_NoPantalla>(); }), 1) << "gone at 151";
     EXPECT_EQ(p.x, 720);
     EXPECT_EQ(p.y, 720);
     EXPECT_EQ(p.sprite_index, p.spdo_abajo);

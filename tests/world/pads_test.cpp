@@ -141,6 +141,32 @@ TEST_F(PadsTest, CameraStandsAsideWhileTheScreenIsCovered) {
     EXPECT_EQ(rt().view().hspeed, 0);
 }
 
+TEST_F(PadsTest, CurtainSweepsInDarkGreyFromTheLeftAndOutToTheRight) {
+    PortalP& from = pad(0, 1, 96, 96);
+    pad(1, 0, 960, 960);
+    on(from);
+    frames(1);
+    const auto& fx = *rt().find<game::FX_Transportar>();
+    const int w = rt().view().width;
+    const int left = w / 10, right = w - w / 10;
+    auto shows_grey = [&](int px) { return rt().screen().at(px, 240) == engine::rgba(64, 64, 64); };
+    auto picture = [&] {
+        rt().want_picture();
+        frames(1);
+    };
+    while (fx.curtain.x2 < w / 2) frames(1);
+    picture();
+    EXPECT_TRUE(shows_grey(left));
+    EXPECT_FALSE(shows_grey(right)) << "the right side is still uncovered";
+    while (fx.curtain.x1 < w / 2) frames(1);
+    picture();
+    EXPECT_FALSE(shows_grey(left)) << "uncovered from the left";
+    EXPECT_TRUE(shows_grey(right));
+    until_done();
+    picture();
+    EXPECT_FALSE(shows_grey(right));
+}
+
 // What stands on the destination pad's centre: she goes through the whole teleport and comes
 // back onto the pad she stood on.
 class BlockedPad : public PadsTest, public ::testing::WithParamInterface<const char*> {};
@@ -297,6 +323,19 @@ TEST_F(HubTest, ReturnPadGoesToTheHubPadLastUsedAndBringsTheMapBack) {
     EXPECT_EQ(game::dungeon_map_current_room(), 1);
     until_done();
     EXPECT_EQ(p.x, hub.x + 24);
+}
+
+TEST_F(HubTest, ReturnPadBeforeAnyWingPadLeavesTheMapAlone) {
+    game::dungeon_map_set(9, 0, 2);
+    const auto visited = global.dungeon_map;
+    ASSERT_EQ(global.prefoload, -1);
+    global.portaldestino = 3;
+    pad(3, 4, 480, 960);
+    on(pad<game::PortalLoader>(4, 0, 960, 96));
+    frames(1);
+    ASSERT_TRUE(teleporting());
+    EXPECT_EQ(game::dungeon_map_current_room(), 2);
+    EXPECT_EQ(global.dungeon_map, visited);
 }
 
 }  // namespace

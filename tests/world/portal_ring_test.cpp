@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "player/chara0_fixture.hpp"
 #include "rooms/room_catalogue.hpp"
@@ -39,7 +40,7 @@ class RingTest : public testing_support::CharaTest {
             rt().add_room(std::move(r));
         }
     }
-    void open(std::initializer_list<int> portals) {
+    void open(const std::vector<int>& portals) {
         for (int i : portals) global.portal[i] = 1;
     }
     void start_in(int portal) {
@@ -69,7 +70,7 @@ class RingTest : public testing_support::CharaTest {
 };
 
 struct Search {
-    std::initializer_list<int> open;
+    std::vector<int> open;
     int from, next;
 };
 
