@@ -15,6 +15,7 @@
 #include "world/doors.hpp"
 #include "world/exits.hpp"
 #include "world/roomer.hpp"
+#include "world/pads.hpp"
 
 namespace game::walk {
 
@@ -71,6 +72,12 @@ struct Walk {
 
     void release_keys() { release_arrows(rt); }
 
+    // She goes on foot: the pads and portals she crosses do not carry her off.
+    void keep_pads_still() {
+        rt.with<PortalP>([](PortalP& pad) { pad.ok = 0; });
+        rt.with<PortalG>([](PortalG& ring) { ring.ok = 0; });
+    }
+
     // Enters `room` as an exit into it would, and waits for the room controller to give control.
     bool enter(int room, double x, double y) {
         global.X = x;
@@ -79,6 +86,7 @@ struct Walk {
         rt.goto_room(room);
         for (int f = 0; f < kEnterFrames; ++f) {
             frame();
+            keep_pads_still();
             if (rt.room() == room && global.ok == 1 && player()) return true;
         }
         problem("no control in " + std::string(room_name(room)) + " after " +

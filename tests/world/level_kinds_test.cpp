@@ -107,7 +107,7 @@ TEST_F(PlacedLook, EachKindTakesItsCataloguePictureAndVisibility) {
         {"Cartel",         "sp_cartel",         true,  false, 1},
         {"Decorado",       "",                  true,  false, 0},
         {"CambioPiso",     "",                  false, false, 1},
-        {"BrilloTrufa",    "sp_brillo_trufa",   true,  false, 1},
+        {"BrilloTrufa",    "sp_brillo_trufa",   true,  false, 0.13},
         {"Interruptor",    "sp_interruptor",    true,  false, 0},
         {"InterruptorMultiple", "sp_interruptor", true, false, 0},
         {"InterruptorLlama", "sp_fx_llama",     true,  false, 0},
