@@ -14,8 +14,8 @@
 #include "state/global.hpp"
 #include "world/doors.hpp"
 #include "world/exits.hpp"
-#include "world/roomer.hpp"
 #include "world/pads.hpp"
+#include "world/roomer.hpp"
 
 namespace game::walk {
 
