@@ -13,6 +13,7 @@
 
 namespace game {
 
+ENGINE_REGISTER(HazardScene);
 ENGINE_REGISTER(FX_Pillado);
 ENGINE_REGISTER(FX_NoPantalla);
 ENGINE_REGISTER(FX_Cortado);
@@ -91,15 +92,8 @@ void FX_Pillado::on_create() {
 }
 
 void FX_Pillado::on_alarm(int n) {
+    if (caught_steps(n)) return;
     switch (n) {
-        case kHazardFirst:
-            bomb_at_her_feet();
-            alarm[kHazardCaught] = 25;
-            alarm[kHazardDown] = 60;
-            break;
-        case kHazardCaught:
-            caught_pose();
-            break;
         case kHazardDown:
             if (!curtain.step_in()) {
                 alarm[kHazardDown] = 1;
@@ -127,7 +121,21 @@ void FX_Pillado::on_alarm(int n) {
     }
 }
 
-void FX_Pillado::visit_fields(engine::FieldVisitor& v) {
+bool HazardScene::caught_steps(int n) {
+    if (n == kHazardFirst) {
+        bomb_at_her_feet();
+        alarm[kHazardCaught] = 25;
+        alarm[kHazardDown] = 60;
+        return true;
+    }
+    if (n == kHazardCaught) {
+        caught_pose();
+        return true;
+    }
+    return false;
+}
+
+void HazardScene::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
     v.field("dano", dano);
     curtain.visit(v);
@@ -142,15 +150,8 @@ void FX_NoPantalla::on_create() {
 }
 
 void FX_NoPantalla::on_alarm(int n) {
+    if (caught_steps(n)) return;
     switch (n) {
-        case kHazardFirst:
-            bomb_at_her_feet();
-            alarm[kHazardCaught] = 25;
-            alarm[kHazardDown] = 60;
-            break;
-        case kHazardCaught:
-            caught_pose();
-            break;
         case kHazardDown:
             if (Chara0* p = player()) {
                 p->sprite_index = p->spdo_muerto;
@@ -169,12 +170,6 @@ void FX_NoPantalla::on_alarm(int n) {
         default:
             break;
     }
-}
-
-void FX_NoPantalla::visit_fields(engine::FieldVisitor& v) {
-    Parent::visit_fields(v);
-    v.field("dano", dano);
-    curtain.visit(v);
 }
 
 // --- FX_Cortado ------------------------------------------------------------------------------
@@ -242,10 +237,8 @@ void FX_Cortado::on_alarm(int n) {
 
 void FX_Cortado::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
-    v.field("dano", dano);
     v.field("psp", psp);
     v.field("pxs", pxs);
-    curtain.visit(v);
 }
 
 // --- FX_Bomba --------------------------------------------------------------------------------

@@ -21,43 +21,46 @@ enum : int {
     kHazardCaught = 4,  // the caught pose
 };
 
-class FX_Pillado : public engine::Instance {
-    ENGINE_KIND(FX_Pillado, engine::Instance)
+// What the three scenes share: the damage dealt at the end and the curtain they draw.
+class HazardScene : public engine::Instance {
+    ENGINE_KIND(HazardScene, engine::Instance)
   public:
     double dano = 0;
     Curtain curtain;
 
-    void on_create() override;
-    void on_alarm(int n) override;
     void on_draw() override {}
     void on_draw_overlay() override { curtain.draw(); }
     void visit_fields(engine::FieldVisitor& v) override;
+
+  protected:
+    // The first steps of the catch and of the wrong screens: the bomb at her feet, then her
+    // caught pose. True when `n` was one of them.
+    bool caught_steps(int n);
 };
 
-class FX_NoPantalla : public engine::Instance {
-    ENGINE_KIND(FX_NoPantalla, engine::Instance)
+class FX_Pillado : public HazardScene {
+    ENGINE_KIND(FX_Pillado, HazardScene)
   public:
-    double dano = 0;
-    Curtain curtain;  // never moves: she stays where she is
-
     void on_create() override;
     void on_alarm(int n) override;
-    void on_draw() override {}
-    void visit_fields(engine::FieldVisitor& v) override;
 };
 
-class FX_Cortado : public engine::Instance {
-    ENGINE_KIND(FX_Cortado, engine::Instance)
+class FX_NoPantalla : public HazardScene {
+    ENGINE_KIND(FX_NoPantalla, HazardScene)
   public:
-    double dano = 0;
-    Curtain curtain;
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw_overlay() override {}  // no curtain: she stays where she is
+};
+
+class FX_Cortado : public HazardScene {
+    ENGINE_KIND(FX_Cortado, HazardScene)
+  public:
     int psp = -1;    // the walking pose she gets back on the safe spot
     double pxs = 1;  // and its horizontal scale
 
     void on_create() override;
     void on_alarm(int n) override;
-    void on_draw() override {}
-    void on_draw_overlay() override { curtain.draw(); }
     void visit_fields(engine::FieldVisitor& v) override;
 
   private:

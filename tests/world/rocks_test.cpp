@@ -35,18 +35,24 @@ class RockTest : public testing_support::ContactsTest {
         r.direction = 0;
         r.alarm[Roca::kPushStart] = 1;
     }
+    // Rock puzzle 4's rock, two cells left of a hole of puzzle `hole_idp`, sent rolling to it.
+    struct Shot {
+        engine::InstanceId holder, rock;
+    };
+    Shot roll_to_hole(int hole_idp) {
+        auto& holder = rt().create<game::PuzleRoca>(0, 0);
+        holder.idp = 4;
+        Roca& r = rock(490, 456);
+        r.idp = 4;
+        r.avisar = holder.id();
+        hole(562, 480).idp = hole_idp;
+        send_right(r);
+        return {holder.id(), r.id()};
+    }
 };
 
 TEST_F(RockTest, ARockOnItsOwnHoleFillsItTellsItsHolderAndControlComesBackWithTheFill) {
-    auto& holder = rt().create<game::PuzleRoca>(0, 0);
-    holder.idp = 4;
-    const engine::InstanceId holder_id = holder.id();
-    Roca& r = rock(490, 456);
-    const engine::InstanceId rock_id = r.id();
-    r.idp = 4;
-    r.avisar = holder.id();
-    hole(562, 480).idp = 4;
-    send_right(r);
+    const auto [holder_id, rock_id] = roll_to_hole(4);
     frames(50);
     EXPECT_FALSE(rt().exists(rock_id));
     EXPECT_EQ(rt().count<game::Tapar>(), 1);
@@ -61,15 +67,7 @@ TEST_F(RockTest, ARockOnItsOwnHoleFillsItTellsItsHolderAndControlComesBackWithTh
 }
 
 TEST_F(RockTest, ARockOnAnotherPuzzlesHoleFillsItAndTellsNobody) {
-    auto& holder = rt().create<game::PuzleRoca>(0, 0);
-    holder.idp = 4;
-    const engine::InstanceId holder_id = holder.id();
-    Roca& r = rock(490, 456);
-    const engine::InstanceId rock_id = r.id();
-    r.idp = 4;
-    r.avisar = holder.id();
-    hole(562, 480).idp = 5;
-    send_right(r);
+    const auto [holder_id, rock_id] = roll_to_hole(5);
     frames(52);
     EXPECT_FALSE(rt().exists(rock_id));
     EXPECT_TRUE(rt().exists(holder_id));
