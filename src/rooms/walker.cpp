@@ -308,7 +308,9 @@ bool Steer::plan(engine::Runtime& rt, double x, double y) {
     Walk w{rt, scratch, ""};
     Chara0* p = w.player();
     if (!p) return false;
-    const Cell from = {int(std::floor(p->x / kCell)), int(std::floor((p->y - kFootY) / kCell))};
+    // The cell whose standing spot is nearest her.
+    const Cell from = {int(std::lround((p->x - kFootX) / kCell)),
+                       int(std::lround((p->y - kFootY) / kCell))};
     const Cell to = {int(std::floor(x / kCell)), int(std::floor(y / kCell))};
     std::vector<Cell> others;
     for (engine::Instance* o : ways_out(rt)) {
