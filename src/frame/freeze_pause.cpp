@@ -15,6 +15,7 @@
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
+#include "platform/achievements.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/resizer.hpp"
@@ -43,11 +44,6 @@ bool dark_room() {
 }
 
 // The console's presence text; nothing to tell anywhere else.
-void set_presence(const std::string& text) {
-    if (!on_console() || global.active_user < 0 || text == global.latest_rich) return;
-    global.latest_rich = text;
-}
-
 bool never_listed(const Instance& i) {
     return i.is<Resizer>() || i.is<GamePadMaper>() || i.is<TopFixer>();
 }
@@ -150,13 +146,13 @@ bool console_may_freeze() {
 
 void freeze_standard() {
     global.previous_rich = global.latest_rich;
-    set_presence("TakeABreak");
+    xbox_set_string("TakeABreak");
     freeze_everything(false, true);
 }
 
 void unfreeze_standard() {
     thaw_everything();
-    set_presence(global.previous_rich);
+    xbox_set_string(global.previous_rich);
 }
 
 void freeze_game() {
@@ -165,7 +161,7 @@ void freeze_game() {
     if (!rt.exists_kind(kind("MenuPausa"))) {
         if (in_room({"Portada"})) rt.destroy_kind(kind("Elegir"));
         global.previous_rich = global.latest_rich;
-        set_presence("TakeABreak");
+        xbox_set_string("TakeABreak");
         freeze_everything(true, false);
     }
     rt.destroy_kind(kind("MenuPausa"));
@@ -185,7 +181,7 @@ void unfreeze_game() {
         rt.perform_user(kind(name), CTRL::kRefreshSlots);
     frozen::reset_player_pad();
     frozen::clear_translator_suspend();
-    set_presence(global.previous_rich);
+    xbox_set_string(global.previous_rich);
 }
 
 void set_title_freeze_gate(std::function<bool()> ready) { title_gate() = std::move(ready); }
