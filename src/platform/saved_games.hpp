@@ -9,10 +9,15 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/instance.hpp"
 #include "platform/slot_headers.hpp"
+#include "state/globals_fields.hpp"
 
 namespace game {
 
@@ -42,6 +47,10 @@ class GameSaver : public engine::Instance {
     double sel = 0;
     std::string strl_name, strl_desc;  // "saved_name_x", "saved_desc_x"
 
+  protected:
+    // Tells the screens; the saver is destroyed right after.
+    virtual void informar(bool ok);
+
   private:
     void run_step();
     void report(bool ok);
@@ -70,9 +79,23 @@ class GameLoader : public engine::Instance {
     double room_carga = -1;  // a room number
     std::string strl_name, strl_desc;
 
+  protected:
+    // Tells the screens; the loader is destroyed right after.
+    virtual void informar(bool ok);
+
   private:
     void report(bool ok);
 };
+
+// Writes the named fields of every instance of the kind named `kind` (and of its descendants)
+// and sets its alarm 3 to 30 frames: how the saver and the loader report.
+void informar_pantallas(std::string_view kind,
+                        std::initializer_list<std::pair<std::string_view, double>> fields);
+
+// The visited rooms of a "dm" text that belongs to the record whose SHA-1 is `record_sha1`: a
+// JSON object of numbers whose "data_sha1" is that digest, or that has none (a migrated slot).
+// Nothing for any other text.
+std::optional<NumberMap> mapa_dm(std::string_view text, const std::string& record_sha1);
 
 // Deletes the slot's six files: "data", "dm" and their backups first, the headers last, so a
 // deletion cut short still shows the slot as used. A file already missing is fine. False when a

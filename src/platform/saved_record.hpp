@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/gamepad_maps.hpp"  // json_fixing
+
 namespace game {
 
 // The start-zone table: the 41 rooms a record can name to resume in.
@@ -36,10 +38,6 @@ nlohmann::json vek_map_load_legacy(const nlohmann::json& map, const std::string&
 // The value as text ("" when missing): a text as it is, a number in its shortest exact form.
 std::string vek_map_load_string(const nlohmann::json& map, const std::string& key);
 
-// A map as JSON text, members separated by ", ", numbers locale-independent in their shortest
-// exact form (whole numbers without a point), so no locale can write 12,5.
-std::string json_fixing(const nlohmann::json& map);
-
 // The record of the live game state and the room running now. `slot` does not enter it.
 std::string partida_g(double slot);
 
@@ -50,5 +48,7 @@ std::string partida_g(double slot);
 // number or larger than its table, a list over 256 entries, a "startzone" that is not a whole
 // number 0..40, or a non-number where a number belongs.
 int partida_c(std::string_view text, double& room_carga);
+// Whether partida_c would accept the text; nothing changes.
+bool partida_valida(std::string_view text);
 
 }  // namespace game
