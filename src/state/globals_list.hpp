@@ -207,5 +207,6 @@
     O(UNDUMPED, Table<std::string>,      cached_cabe_lugar)                                        \
     O(UNDUMPED, Table<std::string>,      cached_cabe_tiempo)                                       \
     O(UNDUMPED, Table<std::string>,      cached_cabe_muertes)                                      \
-    O(UNDUMPED, Table<std::string>,      cached_cabe_gameprogress)
+    O(UNDUMPED, Table<std::string>,      cached_cabe_gameprogress)                                 \
+    O(UNDUMPED, Table<double>,           cached_cabe_nosummary)
 // clang-format on
