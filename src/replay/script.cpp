@@ -120,10 +120,27 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
             events.push_back(std::move(e));
             continue;
         }
+        if (!words.empty() && lower(words[0]) == "save") {
+            if (words.size() != 1) return bad("expected FRAME save");
+            ScriptEvent e;
+            e.frame = frame;
+            e.type = Type::Save;
+            events.push_back(std::move(e));
+            continue;
+        }
+        if (!words.empty() && lower(words[0]) == "room") {
+            if (words.size() != 2) return bad("expected FRAME room NAME");
+            ScriptEvent e;
+            e.frame = frame;
+            e.type = Type::Room;
+            e.name = words[1];
+            events.push_back(std::move(e));
+            continue;
+        }
         if (words.size() != 2)
             return bad(
-                "expected FRAME down|up|press KEY, FRAME hurt N, FRAME walk X Y or FRAME set NAME "
-                "...");
+                "expected FRAME down|up|press KEY, FRAME hurt N, FRAME walk X Y, FRAME set NAME "
+                "..., FRAME room NAME or FRAME save");
         std::string action = lower(words[0]);
         const std::string& argument = words[1];
         if (action == "hurt") {

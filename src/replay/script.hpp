@@ -4,8 +4,11 @@
 // "FRAME set NAME INDEX VALUE" (a number global, or one cell of a table of numbers, set just
 // before that frame, to put the game in a state a room reads), "FRAME walk X Y" (from that frame
 // the arrow keys take her to (X, Y) of her room the shortest way over free cells, as a player
-// would walk it; the walk ends there, when she is stopped or when the room changes); "#" starts
-// a comment. Action
+// would walk it; the walk ends there, when she is stopped or when the room changes), "FRAME room
+// NAME" (a new game's state, going to that room by name or number as --room does) or "FRAME
+// save" (what a save point does before its screen: her spot and facing into global.X, global.Y
+// and global.chara_dir, control taken, the save screen MenuGuardado made); "#" starts a comment.
+// Action
 // words and key names are read in any case ("Press", "ENTER", "F1").
 #pragma once
 
@@ -17,12 +20,12 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk };
+    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save };
     long frame = 0;
     Type type = Type::KeyDown;
     int key = 0;          // key events
     double amount = 0;    // hurt: the hit points, more than 0; set: the value
-    std::string name;     // set: the global
+    std::string name;     // set: the global; room: the room, by name or number
     double index = -1;    // set: the table cell, -1 for a plain number
     double x = 0, y = 0;  // walk: the point
 };

@@ -297,13 +297,13 @@ void dress_logo_room(engine::Runtime& rt, engine::RoomDef& r) {
     }
 }
 
-// The load screen's room: every slot counts as empty, so a new game starts at once, with the
-// glory mode off as the load screen leaves it.
-void stand_in_load_screen(engine::Runtime& rt, engine::RoomDef& r) {
-    r.creation_code = [&rt] {
-        global.modopain = 0;
-        rt.goto_room(kLogoRoom);
-    };
+// The load screen's room: the screen MenuCarga over a night sky, which it turns to the glory
+// mode's red one when that mode is unlocked.
+void dress_load_room(engine::Runtime& rt, engine::RoomDef& r) {
+    engine::BackgroundLayer layer;
+    layer.image = rt.backgrounds().number_of("bg_carga");
+    r.backgrounds.push_back(layer);
+    r.placements.push_back(chain_object("MenuCarga"));
 }
 
 }  // namespace
@@ -340,7 +340,7 @@ int install_rooms(engine::Runtime& rt) {
         for (const ChainRoom& c : kChainRooms)
             if (c.room == e.name) r.placements.push_back(chain_object(c.object));
         if (e.number == kLogoRoom) dress_logo_room(rt, r);
-        if (e.number == kLoadScreenRoom) stand_in_load_screen(rt, r);
+        if (e.number == kLoadScreenRoom) dress_load_room(rt, r);
         rt.add_room(std::move(r));
     }
     return catalogue_number("RINIT");

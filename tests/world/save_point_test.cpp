@@ -1,6 +1,6 @@
 // The save point and the fountain: the floors the save point tops her points up to (and the
 // continue after a death with them), the resume point it records, the notice before the save
-// screen, the stand-in save screen, and the fountain's refill with its sounds.
+// screen, the save screen, and the fountain's refill with its sounds.
 #include "world/save_point.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/aviso.hpp"
-#include "menus/menu_guardado_stand_in.hpp"
+#include "menus/menu_guardado.hpp"
 #include "menus/menu_nohp.hpp"
 #include "menus/menu_pausa.hpp"
 #include "state/refill.hpp"
@@ -150,17 +150,17 @@ TEST_F(SavePoint, ARefillShowsItsNoticeFirstAndTheSaveScreenAfterIt) {
     EXPECT_EQ(global.ok, 0) << "the save screen holds control until it closes";
 }
 
-TEST_F(SavePoint, TheStandInSaveScreenClosesOnZOrEscAndGivesControlBack) {
-    for (int key : {engine::key::z, engine::key::escape}) {
+TEST_F(SavePoint, TheSaveScreenClosesOnEscOrXAndGivesControlBack) {
+    for (int key : {engine::key::escape, engine::key::x}) {
         SCOPED_TRACE(key);
         global.ok = 1;
         game::Guardado& g = save_point();
         stand_left(0);
         press_z();
         ASSERT_EQ(save_screens(), 1);
-        frames(5);
+        ASSERT_TRUE(run_until([&] { return rt().find<game::MenuGuardado>()->ok == 1; }));
         press(key);
-        EXPECT_EQ(save_screens(), 0);
+        EXPECT_TRUE(run_until([&] { return save_screens() == 0; }));
         EXPECT_EQ(global.ok, 1);
         EXPECT_EQ(rt().count<game::MenuPausa>(), 0) << "its Esc opens no pause";
         EXPECT_TRUE(run_until([&] { return ctrl().b >= 1; })) << "the display comes back";

@@ -35,6 +35,7 @@
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
+#include "player/chara0.hpp"
 #include "player/damage.hpp"
 #include "replay/expect.hpp"
 #include "replay/script.hpp"
@@ -277,6 +278,35 @@ bool holds(const nlohmann::json& expected, const nlohmann::json& dump, const Opt
     return false;
 }
 
+// "FRAME room NAME": a new game's state in that room at its placed position, as --room starts.
+void go_to_room(engine::Runtime& rt, const replay::ScriptEvent& e) {
+    int room = game::catalogue_number(e.name);
+    if (const auto n = whole_number(e.name)) room = game::room_name(int(*n)).empty() ? -1 : int(*n);
+    if (room < 0) {
+        std::cerr << "orvane-replay: frame " << e.frame << ": no room '" << e.name << "'\n";
+        return;
+    }
+    game::carga();
+    game::global.X = -1;
+    game::global.Y = -1;
+    rt.goto_room(room);
+}
+
+// "FRAME save": the save point's part before its screen, wherever she stands.
+void open_save_screen(engine::Runtime& rt) {
+    if (const game::Chara0* p = rt.find<game::Chara0>()) {
+        game::global.X = p->x;
+        game::global.Y = p->y;
+        const bool side = p->sprite_index == p->spdo_lado;
+        game::global.chara_dir = p->sprite_index == p->spdo_arriba  ? 90
+                                 : p->sprite_index == p->spdo_abajo ? 270
+                                 : side && p->xs == 1               ? 0
+                                                                    : 180;
+    }
+    game::global.ok = 0;
+    rt.create_kind(engine::kinds().find("MenuGuardado"), 0, 0);
+}
+
 void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
            std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
@@ -295,6 +325,12 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
                     e.name, e.index < 0 ? std::nullopt : std::optional(e.index), e.amount))
                 std::cerr << "orvane-replay: frame " << e.frame << ": no number global '" << e.name
                           << "'" << (e.index < 0 ? "" : " with that cell") << "\n";
+            break;
+        case Type::Room:
+            go_to_room(rt, e);
+            break;
+        case Type::Save:
+            open_save_screen(rt);
             break;
         case Type::Walk:
             steer.emplace();

@@ -1,6 +1,7 @@
 // Pictures of the screens around the game: the maker's and the game's logos, the moon of the
-// logo screen, the frames of questions and answers, the cursor, the place-name plate and the
-// little guide of the menu information box.
+// logo screen, the frames of questions and answers, the cursor, the place-name plate, the
+// little guide of the menu information box, and the save and load screens' slot cards, their
+// small icons and their buttons.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -199,6 +200,109 @@ void guide(Frame& f) {
     p.outline();
 }
 
+// A slot card of the save and load screens: a dark plate with a double rim; frame 1, a game in
+// glory mode, has an ember-red fill and a gold rim so the mode reads at a glance.
+void slot_card(Frame& f) {
+    Painter p(f.img);
+    const bool glory = f.index % 2 == 1;
+    const Pixel fill = glory ? f.look.color(2, rgba(90, 24, 30, 235))
+                             : f.look.color(0, rgba(30, 26, 60, 235)),
+                edge = glory ? f.look.color(3, rgba(255, 200, 80))
+                             : f.look.color(1, rgba(200, 190, 230));
+    const int w = f.img.width, h = f.img.height, r = std::min(10, std::min(w, h) / 3);
+    p.rect(r, 0, w - 2 * r, h, fill);
+    p.rect(0, r, w, h - 2 * r, fill);
+    for (const auto& [x, y] : {std::pair{r, r}, {w - r, r}, {r, h - r}, {w - r, h - r}})
+        p.ellipse(x, y, r, r, fill);
+    for (int k : {1, 5}) {
+        const Pixel c = k == 1 ? edge : with_alpha(edge, 110);
+        p.rect(r, k, w - 2 * r, 2, c), p.rect(r, h - k - 2, w - 2 * r, 2, c);
+        p.rect(k, r, 2, h - 2 * r, c), p.rect(w - k - 2, r, 2, h - 2 * r, c);
+    }
+}
+
+// The card's three small icons: frame 0 a heart (hit points), 1 a magic drop, 2 the oneiric
+// objects' crescent.
+void card_icons(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2, cy = h / 2;
+    switch (f.index % 3) {
+        case 0:
+            p.ball(cx - w * 0.2, cy - h * 0.12, w * 0.24, h * 0.24, rgba(230, 50, 70));
+            p.ball(cx + w * 0.2, cy - h * 0.12, w * 0.24, h * 0.24, rgba(230, 50, 70));
+            p.polygon({{cx - w * 0.43, cy - h * 0.05},
+                       {cx + w * 0.43, cy - h * 0.05},
+                       {cx, cy + h * 0.42}},
+                      rgba(230, 50, 70));
+            break;
+        case 1:
+            p.polygon(
+                {{cx, cy - h * 0.45}, {cx - w * 0.3, cy + h * 0.05}, {cx + w * 0.3, cy + h * 0.05}},
+                rgba(70, 130, 240));
+            p.ball(cx, cy + h * 0.12, w * 0.3, h * 0.3, rgba(70, 130, 240));
+            break;
+        default:
+            p.ball(cx, cy, w * 0.42, h * 0.42, rgba(200, 150, 255));
+            p.ellipse(cx + w * 0.2, cy - h * 0.12, w * 0.32, h * 0.32, rgba(0, 0, 0, 0));
+            break;
+    }
+    p.outline();
+}
+
+// The bracelet of the card, one frame per level 0 to 6: a band that gains a gem with each level.
+void bracelet_icon(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2, cy = h / 2;
+    p.ellipse(cx, cy, w * 0.44, h * 0.3, rgba(200, 170, 90));
+    p.ellipse(cx, cy, w * 0.3, h * 0.16, rgba(0, 0, 0, 0));
+    const Pixel gems[] = {rgba(255, 64, 96),  rgba(160, 96, 255), rgba(64, 160, 255),
+                          rgba(64, 224, 128), rgba(240, 208, 64), rgba(230, 230, 240)};
+    for (int k = 0; k < f.index && k < 6; ++k) {
+        const double a = kPi * (0.15 + 0.7 * k / 5.0);
+        p.ellipse(cx - std::cos(a) * w * 0.37, cy + std::sin(a) * h * 0.24, 2, 2, gems[k]);
+    }
+    p.outline();
+}
+
+// The play-time clock: a round face with two hands.
+void clock_icon(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2, cy = h / 2;
+    p.ellipse(cx, cy, w * 0.44, h * 0.44, rgba(240, 235, 215));
+    p.line(cx, cy, cx, cy - h * 0.32, rgba(40, 30, 40));
+    p.line(cx, cy, cx + w * 0.24, cy, rgba(40, 30, 40));
+    p.outline();
+}
+
+// The death count's little skull.
+void skull_icon(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2, cy = h / 2;
+    p.ellipse(cx, cy - h * 0.08, w * 0.4, h * 0.34, rgba(235, 230, 220));
+    p.rect(int(cx - w * 0.22), int(cy + h * 0.15), int(w * 0.44), int(h * 0.25),
+           rgba(235, 230, 220));
+    for (int s = -1; s <= 1; s += 2)
+        p.ellipse(cx + s * w * 0.16, cy - h * 0.06, w * 0.1, h * 0.1, rgba(30, 20, 30));
+    p.outline();
+}
+
+// A screen button: a plate, frame 1 lit for the highlighted button.
+void button(Frame& f) {
+    Painter p(f.img);
+    const bool lit = f.index % 2 == 1;
+    const Pixel fill = lit ? f.look.color(2, rgba(120, 90, 190, 240))
+                           : f.look.color(0, rgba(40, 30, 70, 230)),
+                edge = lit ? f.look.color(3, rgba(255, 240, 140))
+                           : f.look.color(1, rgba(200, 180, 130));
+    const int w = f.img.width, h = f.img.height, r = std::min(8, std::min(w, h) / 3);
+    p.rect(r, 0, w - 2 * r, h, fill);
+    p.rect(0, r, w, h - 2 * r, fill);
+    for (const auto& [x, y] : {std::pair{r, r}, {w - r, r}, {r, h - r}, {w - r, h - r}})
+        p.ellipse(x, y, r, r, fill);
+    p.rect(r, 1, w - 2 * r, 2, edge), p.rect(r, h - 3, w - 2 * r, 2, edge);
+    p.rect(1, r, 2, h - 2 * r, edge), p.rect(w - 3, r, 2, h - 2 * r, edge);
+}
+
 }  // namespace
 
 void add_screen_routines(RoutineTable& t) {
@@ -207,6 +311,12 @@ void add_screen_routines(RoutineTable& t) {
     t["logo"] = {logo, check_logo};
     t["moon"] = moon;
     t["guide"] = guide;
+    t["slot_card"] = slot_card;
+    t["card_icons"] = card_icons;
+    t["bracelet_icon"] = bracelet_icon;
+    t["clock_icon"] = clock_icon;
+    t["skull_icon"] = skull_icon;
+    t["button"] = button;
 }
 
 }  // namespace art
