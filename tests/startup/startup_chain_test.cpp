@@ -61,7 +61,10 @@ class StartupChain : public testing_support::RuntimeTest {
         }
         ASSERT_EQ(frames_until("Portada"), 1);
         press(engine::key::z);
-        ASSERT_EQ(frames_until("RLogoFin", 3), 0) << "the load screen starts a new game at once";
+        // The load screen comes in; Z on its first slot, which is empty, starts a new game.
+        frames(28);
+        press(engine::key::z);
+        ASSERT_GE(frames_until("RLogoFin", 60), 0) << "the load screen starts no new game";
     }
 };
 
