@@ -98,10 +98,16 @@ void picture_player(const engine::Instance& inst, bool sub_always) {
     pic.image_alpha = p.a;
 }
 
-// The translator keeps no direction latches, ok copy or suspend flag, so there is nothing to clear.
-bool clear_translator_latch(int) { return false; }
-void keep_ok_in_translator(double) {}
-void clear_translator_suspend() {}
+bool clear_translator_latch(int key) {
+    GamePadMaper* maper = engine::rt().find<GamePadMaper>();
+    return maper && maper->clear_latch(key);
+}
+void keep_ok_in_translator(double ok) {
+    if (GamePadMaper* maper = engine::rt().find<GamePadMaper>()) maper->p_oky = ok;
+}
+void clear_translator_suspend() {
+    if (GamePadMaper* maper = engine::rt().find<GamePadMaper>()) maper->nsuspend = 0;
+}
 
 }  // namespace frozen
 }  // namespace game

@@ -87,6 +87,43 @@ ButtonNames button_names(const ButtonDevice& d) {
     return from_row(d.wasd ? kWasdKeys : kArrowKeys, d);
 }
 
+int current_layout_number() {
+    const int layout = int(global.gpad_config);
+    return layout >= 0 && layout <= 3 ? layout : 0;
+}
+
+PadLayout pad_layout(int layout, bool phone) {
+    namespace b = pad_button;
+    // Columns: first spell, second spell, menu, pause, info.
+    constexpr std::array<PadLayout, 4> kLayouts{{
+        {b::x, b::y, b::b, b::start, b::select},
+        {b::b, b::y, b::select, b::start, b::x},
+        {b::b, b::y, b::x, b::start, b::select},
+        {b::x, b::b, b::y, b::start, b::select},
+    }};
+    if (phone) return kLayouts[2];
+    return kLayouts[std::size_t(layout >= 0 && layout <= 3 ? layout : 0)];
+}
+
+PadLayout current_pad_layout() { return pad_layout(current_layout_number(), on_phone_os()); }
+
+PadLabels pad_labels(int layout) {
+    // Columns: A, X, Y, B, Start, Select.
+    constexpr std::array<std::array<const char*, 6>, 4> kKeys{{
+        {"acc_cf_aceptar", "acc_cf_spell1", "acc_cf_spell2", "acc_cf_inventory", "acc_cf_pause",
+         "acc_cf_info"},
+        {"acc_cf_aceptar", "acc_cf_info", "acc_cf_spell2", "acc_cf_spell1", "acc_cf_pause",
+         "acc_cf_inventory"},
+        {"acc_cf_aceptar", "acc_cf_inventory", "acc_cf_spell2", "acc_cf_spell1", "acc_cf_pause",
+         "acc_cf_info"},
+        {"acc_cf_aceptar", "acc_cf_spell1", "acc_cf_inventory", "acc_cf_spell2", "acc_cf_pause",
+         "acc_cf_info"},
+    }};
+    const auto& k = kKeys[std::size_t(layout >= 0 && layout <= 3 ? layout : 0)];
+    return {systext_get(k[0]), systext_get(k[1]), systext_get(k[2]),
+            systext_get(k[3]), systext_get(k[4]), systext_get(k[5])};
+}
+
 std::string prompt_text() {
     if (dvs_is_mobile_new() != 0) return systext_get("tap");
     std::string s = systext_get("press");

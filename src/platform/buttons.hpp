@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -45,6 +46,45 @@ void get_buttons(T& caller) {
     if constexpr (requires { caller._bt_avpag = b._bt_avpag; }) caller._bt_avpag = b._bt_avpag;
     if constexpr (requires { caller._bt_cancelar = b._bt_cancelar; })
         caller._bt_cancelar = b._bt_cancelar;
+}
+
+// global.gpad_config as a layout number; anything outside 0..3 is layout 0.
+int current_layout_number();
+
+// The pad buttons (game controller numbers) of a layout 0..3; a phone always has layout 2's.
+struct PadLayout {
+    int spell_a, spell_b, menu, pause, info;
+};
+PadLayout pad_layout(int layout, bool phone);
+
+// Sets the caller's gpd_bt_spell_A, gpd_bt_spell_B, gpd_bt_menu, gpd_bt_pause and gpd_bt_info
+// for global.gpad_config.
+PadLayout current_pad_layout();
+template <class T>
+void get_buttons_config(T& caller) {
+    const PadLayout l = current_pad_layout();
+    caller.gpd_bt_spell_A = l.spell_a;
+    caller.gpd_bt_spell_B = l.spell_b;
+    caller.gpd_bt_menu = l.menu;
+    caller.gpd_bt_pause = l.pause;
+    caller.gpd_bt_info = l.info;
+}
+
+// The controls screen's labels of the pad's buttons A, X, Y, B, Start and Select, as texts.
+struct PadLabels {
+    std::string strcx_A_, strcx_X_, strcx_Y_, strcx_B_, strcx_P_, strcx_S_;
+};
+// The labels follow the layout alone, on a phone too.
+PadLabels pad_labels(int layout);
+template <class T>
+void get_buttons_config_text(T& caller) {
+    PadLabels l = pad_labels(current_layout_number());
+    caller.strcx_A_ = std::move(l.strcx_A_);
+    caller.strcx_X_ = std::move(l.strcx_X_);
+    caller.strcx_Y_ = std::move(l.strcx_Y_);
+    caller.strcx_B_ = std::move(l.strcx_B_);
+    caller.strcx_P_ = std::move(l.strcx_P_);
+    caller.strcx_S_ = std::move(l.strcx_S_);
 }
 
 // The prompt line of the message widgets: "press" with "%0%" replaced by the accept name, or

@@ -68,6 +68,7 @@ class Chara0 : public Jugador {
         kFaceAngle = 10,   // face the direction dif_ant
         kSlotNotice = 11,  // the room controller shows the slots' spells
         kOpenMenu = 12,
+        kCastSecond = 13,  // the translator's second-spell button (she has no C handler)
     };
 
     void on_create() override;

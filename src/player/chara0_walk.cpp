@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "families/obstaculo.hpp"
+#include "player/casting.hpp"
 #include "player/chara0.hpp"
 #include "state/global.hpp"
 
@@ -110,6 +111,9 @@ void Chara0::on_user(int n) {
             break;
         case kOpenMenu:
             open_menu();
+            break;
+        case kCastSecond:
+            dadad_attack(1);
             break;
         default:
             break;

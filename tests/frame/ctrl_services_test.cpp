@@ -31,7 +31,7 @@ TEST_F(CtrlTest, TranslatorStartsWithNoPadAndCheckGamepadResetsFields) {
     EXPECT_EQ(m._gamepad, 0);
     EXPECT_EQ(m.gpagn, -1);
     EXPECT_EQ(m._joystick, 0);
-    EXPECT_TRUE(m.persistent);
+    EXPECT_FALSE(m.persistent) << "one per room: each room derives the active pad again";
     game::PadFields f{3, 1, 1};
     game::check_gamepad(f);
     EXPECT_EQ(f.gpagn, -1);
