@@ -11,6 +11,9 @@ class Resizer : public engine::Instance {
   public:
     Resizer() { persistent = true; }
 
+    // Every room gets its own input translator (GamePadMaper, a layer above: made by name).
+    void on_room_start() override;
+
     // Alarms: each reopens one gate, named after its sound.
     enum : int {
         kReopenDano = 8,
