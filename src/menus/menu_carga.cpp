@@ -82,11 +82,7 @@ void MenuCarga::on_create() {
 }
 
 void MenuCarga::visit_fields(engine::FieldVisitor& v) {
-    v.field("paso", paso);
-    v.field("sel", sel);
-    v.field("selop", selop);
-    v.field("ok", ok);
-    v.field("psy", psy);
+    Parent::visit_fields(v);
     v.field("loado", loado);
     v.field("room_carga", room_carga);
 }
@@ -140,15 +136,8 @@ void MenuCarga::on_step() {
 }
 
 void MenuCarga::on_alarm(int n) {
+    if (slot_alarm(n)) return;
     switch (n) {
-        case kParpadeo:
-            sub = 1 - sub;
-            alarm[kParpadeo] = kBlinkFrames;
-            break;
-        case kToque:
-            target_pressed = 0;
-            rt().perform_key(*this, engine::key::z, true);
-            break;
         case kEmpezar:
             if (paso == kCargando) {
                 loado = 0;

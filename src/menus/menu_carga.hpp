@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "menus/slot_card.hpp"
 #include "platform/saved_games.hpp"
 #include "platform/slot_headers.hpp"
 
 namespace game {
 
-class MenuCarga : public engine::Instance {
-    ENGINE_KIND(MenuCarga, engine::Instance)
+class MenuCarga : public SlotScreen {
+    ENGINE_KIND(MenuCarga, SlotScreen)
   public:
     static constexpr int kLista = 0, kOpciones = 1, kCargando = 2, kSaliendo = 3, kConfirmar = 4,
                          kBorrando = 5;
@@ -27,18 +28,11 @@ class MenuCarga : public engine::Instance {
         kEmpezar = 0,
         kBorrado = 1,
         kInforme = kAlarmaInforme,
-        kToque = 4,
-        kParpadeo = 11
     };
 
-    double paso = kLista, sel = 0, selop = 0, ok = 0;
-    CamposCabecera campos = cabeceras_vacias();
-    double psy = 0;
-    double a_panel = 0, a_contenido = 0, a_cubierta = 1;
+    double a_cubierta = 1;
     double loado = 1;
     double room_carga = -1;
-    double boton = 0, target_pressed = 0;
-    double sub = 0;
     double hecho = 0;  // the load or the deletion of states 2 and 5 has reported
     double borrado_ok = 1;
     std::string b_lugar;  // the chosen card as it was when its deletion was confirmed

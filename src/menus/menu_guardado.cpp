@@ -72,11 +72,7 @@ void MenuGuardado::on_create() {
 }
 
 void MenuGuardado::visit_fields(engine::FieldVisitor& v) {
-    v.field("paso", paso);
-    v.field("sel", sel);
-    v.field("selop", selop);
-    v.field("ok", ok);
-    v.field("psy", psy);
+    Parent::visit_fields(v);
     v.field("errsv", errsv);
     v.field("errxb", errxb);
 }
@@ -120,15 +116,8 @@ void MenuGuardado::on_step() {
 }
 
 void MenuGuardado::on_alarm(int n) {
+    if (slot_alarm(n)) return;
     switch (n) {
-        case kParpadeo:
-            sub = 1 - sub;
-            alarm[kParpadeo] = kBlinkFrames;
-            break;
-        case kToque:
-            target_pressed = 0;
-            rt().perform_key(*this, engine::key::z, true);
-            break;
         case kEmpezar:
             errsv = 0;
             errxb = 0;

@@ -7,13 +7,14 @@
 
 #include "engine/core/instance.hpp"
 #include "frame/freeze.hpp"
+#include "menus/slot_card.hpp"
 #include "platform/saved_games.hpp"
 #include "platform/slot_headers.hpp"
 
 namespace game {
 
-class MenuGuardado : public engine::Instance {
-    ENGINE_KIND(MenuGuardado, engine::Instance)
+class MenuGuardado : public SlotScreen {
+    ENGINE_KIND(MenuGuardado, SlotScreen)
   public:
     static constexpr int kLista = 0, kSobrescribir = 1, kGuardando = 2, kCerrando = 3;
     static constexpr int kCancelar = 3;              // the list's cancel button
@@ -24,17 +25,9 @@ class MenuGuardado : public engine::Instance {
         kEmpezar = 0,
         kDevolver = 1,
         kInforme = kAlarmaInforme,
-        kToque = 4,
-        kParpadeo = 11
     };
 
-    double paso = kLista, sel = 0, selop = 0, ok = 0;
-    CamposCabecera campos = cabeceras_vacias();
-    double psy = 0;
     double errsv = 0, errxb = 0;
-    double a_panel = 0, a_contenido = 0;
-    double boton = 0, target_pressed = 0;
-    double sub = 0;
     double hecho = 0;     // the saver has reported
     double guardado = 0;  // a save succeeded on this screen
     CharaKept chara;

@@ -9,11 +9,38 @@
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "state/global.hpp"
 #include "state/texts.hpp"
 
 namespace game {
+
+ENGINE_REGISTER(SlotScreen);
+
+void SlotScreen::visit_fields(engine::FieldVisitor& v) {
+    Parent::visit_fields(v);
+    v.field("paso", paso);
+    v.field("sel", sel);
+    v.field("selop", selop);
+    v.field("ok", ok);
+    v.field("psy", psy);
+}
+
+bool SlotScreen::slot_alarm(int n) {
+    constexpr int kBlinkFrames = 30;
+    if (n == kParpadeo) {
+        sub = 1 - sub;
+        alarm[kParpadeo] = kBlinkFrames;
+        return true;
+    }
+    if (n == kToque) {
+        target_pressed = 0;
+        engine::rt().perform_key(*this, engine::key::z, true);
+        return true;
+    }
+    return false;
+}
 
 namespace {
 

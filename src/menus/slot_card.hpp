@@ -6,9 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/instance.hpp"
 #include "platform/slot_headers.hpp"
 
 namespace game {
+
+// The base of the two screens: the state, the cursors, the cards' fields, the fades, the
+// pressed button, and the two alarms they answer alike (a tap's key, the cursor's blink).
+class SlotScreen : public engine::Instance {
+    ENGINE_KIND(SlotScreen, engine::Instance)
+  public:
+    enum : int { kToque = 4, kParpadeo = 11 };
+    double paso = 0, sel = 0, selop = 0, ok = 0;
+    CamposCabecera campos = cabeceras_vacias();
+    double psy = 0;
+    double a_panel = 0, a_contenido = 0;
+    double boton = 0, target_pressed = 0;
+    double sub = 0;
+
+    void visit_fields(engine::FieldVisitor& v) override;
+
+  protected:
+    // The blink and the tap's key; true when `n` was one of them.
+    bool slot_alarm(int n);
+};
 
 // The panel's left edge in overlay coordinates: 240 pixels left of the view's rounded centre.
 double panel_left();
