@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/data/async_files.hpp"
 
@@ -87,6 +90,26 @@ TEST_F(DataAsyncFiles, SaveThatCannotWriteReportsFailure) {
     ASSERT_EQ(done.size(), 1u);
     EXPECT_FALSE(done[0].ok);
     EXPECT_FALSE(fs::exists(root_.parent_path() / "escape"));
+}
+
+TEST_F(DataAsyncFiles, TheFilesAreWrittenOffTheGameThreadInTheOrderAskedFor) {
+    std::vector<std::thread::id> writers;
+    std::mutex seen;
+    area_.set_before_rename([&] {
+        std::lock_guard lock(seen);
+        writers.push_back(std::this_thread::get_id());
+        return true;
+    });
+    async_.save("a", {{"one", "1"}, {"two", "2"}});
+    async_.save("b", {{"three", "3"}});
+    const auto done = async_.begin_frame();
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].group, "a");
+    EXPECT_EQ(done[1].group, "b");
+    ASSERT_EQ(writers.size(), 3u);
+    for (const auto& w : writers) EXPECT_NE(w, std::this_thread::get_id());
+    EXPECT_EQ(area_.read_file("three"), "3");
+    EXPECT_TRUE(async_.idle());
 }
 
 }  // namespace
