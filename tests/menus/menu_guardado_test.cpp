@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/input/keys.hpp"
 #include "platform/saved_games.hpp"
@@ -107,9 +108,23 @@ TEST_F(SaveScreen, NoKeyButZGoesOnWhileSavingOrOnTheResult) {
     EXPECT_EQ(plays(game::S_Cancelar), 0);
 }
 
-TEST_F(SaveScreen, CancellingTheOverwriteLeavesCacheAndRespawnPoint) {
-    cache_used(1, "Hills");
+TEST_F(SaveScreen, CancellingTheOverwriteLeavesFilesCacheAndRespawnPoint) {
+    // A real game in slot 1 first, written by the saver itself.
     global.memoria = 1;
+    rt().create<game::GameSaver>(0, 0);
+    ASSERT_TRUE(run_until([&] { return !rt().exists_kind(game::GameSaver::static_kind()); }));
+    auto slot_files = [&] {
+        std::string all;
+        for (const char* name :
+             {"data", "dm", "header", "data_backup", "dm_backup", "header_backup"})
+            all += rt().files().read_file(std::string("saved/slot2/") + name).value_or("-") + '|';
+        return all;
+    };
+    const std::string before = slot_files();
+    ASSERT_EQ(before.find("-|"), std::string::npos)
+        << "the slot was written: " << before.substr(0, 200);
+    cache_used(1, "Hills");
+    global.monedas += 7;  // the live game now differs from the saved one
     MenuGuardado& m = open();
     press_z();
     EXPECT_EQ(m.paso, MenuGuardado::kSobrescribir);
@@ -126,6 +141,8 @@ TEST_F(SaveScreen, CancellingTheOverwriteLeavesCacheAndRespawnPoint) {
     EXPECT_EQ(global.savedX, 11);
     EXPECT_EQ(global.ok, 1);
     EXPECT_EQ(plays(game::S_Cancelar), 1);
+    frames(5);
+    EXPECT_EQ(slot_files(), before) << "nothing was written";
 }
 
 struct Failure {

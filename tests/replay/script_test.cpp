@@ -29,10 +29,16 @@ TEST(ReplayScript, ReadsDownUpPressAndComments) {
 
 TEST(ReplayScript, ReadsHurtInItsPlaceAmongTheKeys) {
     std::string error;
-    auto events =
-        replay::parse_script("30 press z\n12 hurt 2.5\n12 down left\n40 walk 408 70.5\n", error);
+    auto events = replay::parse_script(
+        "30 press z\n12 hurt 2.5\n12 down left\n40 walk 408 70.5\n"
+        "50 room EntradaColina\n60 save\n",
+        error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->size(), 5u);
+    ASSERT_EQ(events->size(), 7u);
+    EXPECT_EQ((*events)[5].type, Type::Room);
+    EXPECT_EQ((*events)[5].name, "EntradaColina");
+    EXPECT_EQ((*events)[6].type, Type::Save);
+    events->resize(5);
     EXPECT_EQ(events->back().type, Type::Walk);
     EXPECT_EQ(events->back().x, 408);
     EXPECT_EQ(events->back().y, 70.5);
@@ -44,10 +50,11 @@ TEST(ReplayScript, ReadsHurtInItsPlaceAmongTheKeys) {
 }
 
 TEST(ReplayScript, RejectsBadLinesWithTheirNumber) {
-    const char* bad[] = {"x down z",    "0 down z",  "10 hold z",   "10 down q",    "10 down",
-                         "10 down z z", "-3 up z",   "10 down f13", "10 hurt",      "10 hurt 0",
-                         "10 hurt -1",  "10 hurt z", "10 hurt 2 3", "10 hurt inf",  "10 press 4",
-                         "10 walk",     "10 walk 3", "10 walk 3 y", "10 walk 1 2 3"};
+    const char* bad[] = {"x down z",    "0 down z",   "10 hold z",   "10 down q",     "10 down",
+                         "10 down z z", "-3 up z",    "10 down f13", "10 hurt",       "10 hurt 0",
+                         "10 hurt -1",  "10 hurt z",  "10 hurt 2 3", "10 hurt inf",   "10 press 4",
+                         "10 walk",     "10 walk 3",  "10 walk 3 y", "10 walk 1 2 3", "10 room",
+                         "10 room A B", "10 save now"};
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(replay::parse_script(std::string("1 down z\n") + line, error)) << line;
