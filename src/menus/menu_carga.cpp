@@ -320,16 +320,6 @@ void MenuCarga::finish_leaving() {
     rt().goto_room(int(room_carga));
 }
 
-void MenuCarga::on_mouse(engine::PointerEvent e, int button) {
-    if (e == engine::PointerEvent::Press && button == 1)
-        tap(rt().input().mouse_x(), rt().input().mouse_y());
-}
-
-void MenuCarga::on_touch(engine::PointerEvent e, int point) {
-    if (e == engine::PointerEvent::Press && point == 0)
-        tap(rt().input().touch_x(0), rt().input().touch_y(0));
-}
-
 void MenuCarga::tap(double px, double py) {
     if (boton == 0 || ok == 0 || target_pressed != 0) return;
     const TapArea* t = tapped(kAreas, int(paso), panel_, px, py);

@@ -42,8 +42,6 @@ class MenuCarga : public SlotScreen {
     void on_step() override;
     void on_alarm(int n) override;
     void on_key_press(int key) override;
-    void on_mouse(engine::PointerEvent e, int button) override;
-    void on_touch(engine::PointerEvent e, int point) override;
     void on_draw() override {}
     void on_draw_overlay() override;
     void visit_fields(engine::FieldVisitor& v) override;
@@ -67,7 +65,7 @@ class MenuCarga : public SlotScreen {
     void loaded();
     void damaged();
     void finish_leaving();
-    void tap(double px, double py);
+    void tap(double px, double py) override;
 };
 
 }  // namespace game

@@ -248,16 +248,6 @@ void MenuGuardado::close() {
     alarm[kDevolver] = 1;
 }
 
-void MenuGuardado::on_mouse(engine::PointerEvent e, int button) {
-    if (e == engine::PointerEvent::Press && button == 1)
-        tap(rt().input().mouse_x(), rt().input().mouse_y());
-}
-
-void MenuGuardado::on_touch(engine::PointerEvent e, int point) {
-    if (e == engine::PointerEvent::Press && point == 0)
-        tap(rt().input().touch_x(0), rt().input().touch_y(0));
-}
-
 void MenuGuardado::tap(double px, double py) {
     if (boton == 0 || ok == 0 || target_pressed != 0) return;
     const TapArea* t = tapped(kAreas, int(paso), panel_, px, py);

@@ -36,8 +36,6 @@ class MenuGuardado : public SlotScreen {
     void on_step() override;
     void on_alarm(int n) override;
     void on_key_press(int key) override;
-    void on_mouse(engine::PointerEvent e, int button) override;
-    void on_touch(engine::PointerEvent e, int point) override;
     void on_draw() override {}
     void on_draw_overlay() override;
     void visit_fields(engine::FieldVisitor& v) override;
@@ -56,7 +54,7 @@ class MenuGuardado : public SlotScreen {
     void start_saving();
     void reported();
     void close();
-    void tap(double px, double py);
+    void tap(double px, double py) override;
 };
 
 }  // namespace game

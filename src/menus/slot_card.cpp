@@ -9,6 +9,7 @@
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "state/global.hpp"
@@ -25,6 +26,16 @@ void SlotScreen::visit_fields(engine::FieldVisitor& v) {
     v.field("selop", selop);
     v.field("ok", ok);
     v.field("psy", psy);
+}
+
+void SlotScreen::on_mouse(engine::PointerEvent e, int button) {
+    if (e == engine::PointerEvent::Press && button == 1)
+        tap(engine::rt().input().mouse_x(), engine::rt().input().mouse_y());
+}
+
+void SlotScreen::on_touch(engine::PointerEvent e, int point) {
+    if (e == engine::PointerEvent::Press && point == 0)
+        tap(engine::rt().input().touch_x(0), engine::rt().input().touch_y(0));
 }
 
 bool SlotScreen::slot_alarm(int n) {

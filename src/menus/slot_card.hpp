@@ -25,10 +25,15 @@ class SlotScreen : public engine::Instance {
     double sub = 0;
 
     void visit_fields(engine::FieldVisitor& v) override;
+    // A press of the left button or of the first touch point is a tap at that point.
+    void on_mouse(engine::PointerEvent e, int button) override;
+    void on_touch(engine::PointerEvent e, int point) override;
 
   protected:
     // The blink and the tap's key; true when `n` was one of them.
     bool slot_alarm(int n);
+    // What a tap at (px, py) of the overlay chooses.
+    virtual void tap(double /*px*/, double /*py*/) {}
 };
 
 // The panel's left edge in overlay coordinates: 240 pixels left of the view's rounded centre.
