@@ -28,17 +28,6 @@ static_assert(kPrefijoCodigo.size() == 25 && kSufijoCodigo.size() == 5);
 // Lists are short in any real game (the talkers met); a longer one is damage.
 constexpr int kMaxLista = 256;
 
-constexpr std::array<std::string_view, kStartZones> kStartZoneRooms = {
-    "EntradaColina",  "Almacen1",       "Almacen10",        "LagoSecreto",    "CiudadCentral1",
-    "CiudadCentral6", "Biblioteca2",    "LagoModoke3",      "Biblioteca4",    "Biblioteca7",
-    "Prado1",         "PuenteAbisal2",  "Otedo4",           "CuevaCastigo1",  "CCastigo5",
-    "BosqueFeerico1", "BosqueFeerico3", "TorreE1",          "TorreE7",        "Delta3",
-    "CuevaPradoI1",   "Cumbre1",        "DunasBlancas1",    "GrutaInfernal2", "GrutaInfernal9",
-    "PicoCeleste3",   "PicoCeleste6",   "CastilloDeidad14", "CasaDadad",      "EEPO1",
-    "EEPO2",          "EEPO3",          "IslaPia2",         "CValor1",        "BosqueAnil1",
-    "BosqueAnil7",    "Odio1",          "Desierto1",        "Ruinas1",        "Arboleda3",
-    "MansionBugeada1"};
-
 enum class Fila { Numero, Celda, Tabla, Zonas, Museo, Lista, Zona };
 
 // One row of the record. Numero: `key` <- g.*num. Celda: `key` <- cell `index` of g.*tabla.

@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "state/gamepad_maps.hpp"  // json_fixing
+#include "state/start_zones.hpp"
 
 namespace game {
 
-// The start-zone table: the 41 rooms a record can name to resume in.
-inline constexpr int kStartZones = 41;
-// Room name to index (a room not in the table gives 0, "EntradaColina") and index to room name
-// ("" outside 0..40). Both set `global.rooms` to 41.
+// The start-zone table (state/start_zones.hpp): room name to index (a room not in the table
+// gives 0, "EntradaColina") and index to room name ("" outside 0..40). Both set `global.rooms`
+// to 41.
 int indexar_rooms(std::string_view room);
 std::string indexar_rooms(int index);
 

@@ -226,18 +226,6 @@ constexpr std::array<RoomEntry, kRoomCount> kRooms{{
 }};
 // clang-format on
 
-// Start zone k is the k-th of these rooms: the rooms that hold a save point.
-constexpr std::array<std::string_view, kStartZones> kZoneRooms{
-    "EntradaColina",  "Almacen1",       "Almacen10",        "LagoSecreto",    "CiudadCentral1",
-    "CiudadCentral6", "Biblioteca2",    "LagoModoke3",      "Biblioteca4",    "Biblioteca7",
-    "Prado1",         "PuenteAbisal2",  "Otedo4",           "CuevaCastigo1",  "CCastigo5",
-    "BosqueFeerico1", "BosqueFeerico3", "TorreE1",          "TorreE7",        "Delta3",
-    "CuevaPradoI1",   "Cumbre1",        "DunasBlancas1",    "GrutaInfernal2", "GrutaInfernal9",
-    "PicoCeleste3",   "PicoCeleste6",   "CastilloDeidad14", "CasaDadad",      "EEPO1",
-    "EEPO2",          "EEPO3",          "IslaPia2",         "CValor1",        "BosqueAnil1",
-    "BosqueAnil7",    "Odio1",          "Desierto1",        "Ruinas1",        "Arboleda3",
-    "MansionBugeada1"};
-
 // What the start-up chain's rooms hold: the one object of each.
 struct ChainRoom {
     std::string_view room;
@@ -264,13 +252,13 @@ const std::unordered_map<std::string_view, int>& numbers_by_name() {
 
 int zone_of_room(double room) {
     for (int k = 0; k < kStartZones; ++k)
-        if (double(catalogue_number(kZoneRooms[std::size_t(k)])) == room) return k;
+        if (double(catalogue_number(kStartZoneRooms[std::size_t(k)])) == room) return k;
     return 0;
 }
 
 int room_of_zone(double k) {
     const bool in_table = k >= 0 && k < kStartZones && k == double(int(k));
-    return catalogue_number(kZoneRooms[in_table ? std::size_t(k) : 0]);
+    return catalogue_number(kStartZoneRooms[in_table ? std::size_t(k) : 0]);
 }
 
 engine::RoomDef empty_room(const RoomEntry& e) {

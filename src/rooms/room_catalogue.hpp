@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "engine/core/runtime.hpp"
+#include "state/start_zones.hpp"
 
 namespace game {
 
 // Numbers 0 .. kRoomCount - 1, every one a room (some of them empty).
 constexpr int kRoomCount = 537;
-// How many rooms a saved game can resume in (the start zones).
-constexpr int kStartZones = 41;
 
 struct RoomEntry {
     int number;
