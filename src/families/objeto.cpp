@@ -22,7 +22,8 @@ int Objeto::collect(double px, double py) {
         global.enterrado[spot] = 1;
         // The glint is a fixture of the world, above the families.
         static engine::KindByName glint("BrilloTrufa");
-        if (engine::Instance* g = r.nearest(px, py, glint.get())) g->alarm[0] = 1;
+        if (engine::Instance* g = r.nearest(px, py, glint.get()))
+            g->alarm[0] = 1;  // BrilloTrufa::kFadeOut
     }
     global.objeto[item] = std::max(global.objeto[item], 0.0) + 1;
     play_FX(S_Objeto);
