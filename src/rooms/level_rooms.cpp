@@ -260,6 +260,7 @@ void install_level_rooms(engine::Runtime& rt, const levels::LevelData& data,
             mapped_layout(rt, def, room, *map, file);
         else
             plain_layout(rt, def, room, reach);
+        def.placements.push_back(at("Resizer", 0, 0));
         rt.add_room(std::move(def));
     }
 }

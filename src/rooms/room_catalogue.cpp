@@ -327,6 +327,7 @@ int install_rooms(engine::Runtime& rt) {
         engine::RoomDef r = empty_room(e);
         for (const ChainRoom& c : kChainRooms)
             if (c.room == e.name) r.placements.push_back(chain_object(c.object));
+        r.placements.push_back(chain_object("Resizer"));
         if (e.number == kLogoRoom) dress_logo_room(rt, r);
         if (e.number == kLoadScreenRoom) dress_load_room(rt, r);
         rt.add_room(std::move(r));

@@ -18,7 +18,6 @@
 #include "state/game_state.hpp"
 #include "state/gamepad_maps.hpp"
 #include "state/global.hpp"
-#include "state/resizer.hpp"
 #include "state/settings.hpp"
 #include "state/sound.hpp"
 #include "state/system.hpp"
@@ -65,12 +64,6 @@ void settings_texts_fonts() {
     load_true_font();
 }
 
-// The service objects live for the whole run; the chain runs again after giving up, and must
-// find the one it made the first time.
-void ensure_services() {
-    if (!engine::rt().find<Resizer>()) engine::rt().create<Resizer>(0, 0);
-}
-
 // A step that throws (a failed allocation under a memory limit, say) is reported and skipped,
 // so that the chain still reaches the logo with whatever the earlier steps set.
 template <class Step>
@@ -90,7 +83,6 @@ void INIC::on_create() {
     alarm[kHandOn] = kHandOnFrames;
     guarded("setting up the game state", globals_and_machine);
     guarded("reading the save area", files_and_maps);
-    ensure_services();
     guarded("reading the settings and texts", settings_texts_fonts);
 }
 

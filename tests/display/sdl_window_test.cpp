@@ -139,16 +139,16 @@ TEST_F(SdlWindow, KeysArriveAsGameCodesWithoutRepeats) {
     EXPECT_EQ(input_.key_events().size(), 3u);
 }
 
-TEST_F(SdlWindow, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
+TEST_F(SdlWindow, AltEnterAsksForFullScreenOnceAndNeverReachesTheGame) {
     ASSERT_FALSE(sdl_->fullscreen());
     input_.end_frame();
     push(key_event(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));
     push(key_event(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));
     sdl_->pump(input_);
-    EXPECT_TRUE(sdl_->fullscreen());
+    EXPECT_TRUE(sdl_->take_fullscreen_request());
+    EXPECT_FALSE(sdl_->take_fullscreen_request());
+    EXPECT_FALSE(sdl_->fullscreen());  // the game's toggle acts, not the backend
     EXPECT_TRUE(input_.key_events().empty());
-    sdl_->set_fullscreen(false);
-    EXPECT_FALSE(sdl_->fullscreen());
 }
 
 // Xvfb has no window manager, so nobody acts on the full-screen request: SDL draws for the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio.hpp"
+#include "engine/platform/headless_platform.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze_fixture.hpp"
 #include "player/chara0.hpp"
@@ -29,6 +30,8 @@ class NoticeTest : public FreezeTest {
         jingle.samples.assign(44100 * 2 * kJingleFrames / 60, 0);
         rt().audio().add_sound(game::M_Discover, "M_Discover", engine::SoundGroup::Effects, jingle);
         rt().audio().add_sound(40, "track", engine::SoundGroup::Music, second);
+        // A square display keeps the view 480 wide, the width these boxes are measured against.
+        dynamic_cast<engine::HeadlessPlatform&>(rt().platform()).pretend_display({720, 720, 1040});
         rt().create<game::Resizer>(0, 0);
         global().musica = 1;
         global().FX = 1;

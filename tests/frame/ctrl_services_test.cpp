@@ -1,4 +1,4 @@
-// The per-room services the controller leans on: the Resizer that outlives rooms, the input
+// The per-room services the controller leans on: the Resizer that lasts one room, the input
 // translator's fields and the touch pad that only phones make.
 #include <gtest/gtest.h>
 
@@ -10,20 +10,18 @@ using testing_support::CtrlTest;
 
 namespace {
 
-TEST_F(CtrlTest, ResizerOutlivesRoomChangesWithItsGates) {
+TEST_F(CtrlTest, ResizerLastsOneRoomAndReopensItsGatesMeanwhile) {
     add_room(1, 960, 480);
     game::Resizer& r = rt().create<game::Resizer>(0, 0);
     r.boom = 0;
-    r.alarm[game::Resizer::kReopenBoom] = 30;
+    r.alarm[game::Resizer::kReopenBoom] = 3;
     const engine::InstanceId id = r.id();
+    frames(3);
+    EXPECT_EQ(r.boom, 1);
     rt().goto_room(1);
     frames(1);
     ASSERT_EQ(rt().room(), 1);
-    auto* kept = rt().get<game::Resizer>(id);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->boom, 0);
-    frames(30);
-    EXPECT_EQ(kept->boom, 1);
+    EXPECT_EQ(rt().get<game::Resizer>(id), nullptr);
 }
 
 TEST_F(CtrlTest, TranslatorStartsWithNoPadAndCheckGamepadResetsFields) {

@@ -140,7 +140,7 @@ TEST_F(InstalledRooms, EngineKnowsEveryRoomByNumberAndName) {
     EXPECT_EQ(rt().room_next(3), 4);  // the title's "next" is the load screen
 }
 
-TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObject) {
+TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObjectAndEveryRoomItsResizer) {
     game::install_rooms(rt());
     const struct {
         const char* room;
@@ -151,13 +151,16 @@ TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObject) {
     for (const auto& c : chain) {
         const engine::RoomDef* def = rt().room_def(rt().room_number(c.room));
         ASSERT_NE(def, nullptr) << c.room;
-        ASSERT_EQ(def->placements.size(), 1u) << c.room;
+        ASSERT_EQ(def->placements.size(), 2u) << c.room;
         EXPECT_EQ(def->placements[0].kind, c.object);
+        EXPECT_EQ(def->placements[1].kind, "Resizer") << c.room;
         EXPECT_GE(engine::kinds().find(c.object), 0) << c.object << " is not a kind";
     }
     EXPECT_EQ(rt().room_number("RLogoFin"), 524);
     EXPECT_GE(rt().room_def(524)->backgrounds.size(), 2u);  // the logo's scrolling layer
-    EXPECT_TRUE(rt().room_def(rt().room_number("R_Intro1"))->placements.empty());
+    const auto& intro = rt().room_def(rt().room_number("R_Intro1"))->placements;
+    ASSERT_EQ(intro.size(), 1u);
+    EXPECT_EQ(intro[0].kind, "Resizer");
 }
 
 TEST_F(InstalledRooms, RoomOfFindsRunningRoomsAndRefusesUnknownNames) {

@@ -276,7 +276,7 @@ TEST_F(StartupChain, GloryQuestionAppearsWithTheMarkerAndItsAnswerSetsGloryMode)
     }
 }
 
-TEST_F(StartupChain, RunningTheChainAgainKeepsOneOfEachPersistentObject) {
+TEST_F(StartupChain, RunningTheChainAgainLeavesOneOfEachServiceObject) {
     rt().start(room("RINIT"));
     for (int run = 0; run < 2; ++run) {
         ASSERT_GE(frames_until("Portada"), 0);
@@ -285,11 +285,10 @@ TEST_F(StartupChain, RunningTheChainAgainKeepsOneOfEachPersistentObject) {
         ASSERT_EQ(rt().room(), room("RINIT"));
     }
     ASSERT_GE(frames_until("Portada"), 0);
-    std::map<std::string, int> persistent;
+    for (const char* service : {"Resizer", "GamePadMaper"})
+        EXPECT_EQ(rt().count(engine::kinds().find(service)), 1) << service;
     for (engine::Instance* i : rt().all_of(engine::kNoKind, true))
-        if (i->persistent) ++persistent[i->kind_name()];
-    EXPECT_FALSE(persistent.empty()) << "the services live on between rooms";
-    for (const auto& [kind, n] : persistent) EXPECT_EQ(n, 1) << kind;
+        EXPECT_FALSE(i->persistent) << i->kind_name() << " outlives its room";
 }
 
 }  // namespace

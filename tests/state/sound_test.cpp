@@ -158,9 +158,9 @@ TEST_F(GameSoundTest, WithoutResizerNothingIsRateLimited) {
     }
 }
 
-TEST_F(GameSoundTest, ResizerIsPersistentWithItsGatesOpen) {
+TEST_F(GameSoundTest, ResizerBelongsToOneRoomAndStartsWithItsGatesOpen) {
     auto& r = rt().create<game::Resizer>(0, 0);
-    EXPECT_TRUE(r.persistent);
+    EXPECT_FALSE(r.persistent);
     EXPECT_EQ(r.boom + r.bushes_fx + r.atks + r.dano_fx, 4);
 }
 

@@ -18,6 +18,14 @@ struct WindowConfig {
     bool fullscreen = false;
 };
 
+// The whole display the window sits on, and the height a window may take on it (the desktop
+// less its panels).
+struct DisplayInfo {
+    int width = 1280, height = 720;
+    int usable_height = 720;
+    double aspect() const { return height > 0 ? double(width) / height : 16.0 / 9.0; }
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -38,6 +46,18 @@ class Platform {
     // The last presented picture as the window shows it, at view size (before scaling).
     virtual bool read_back(Image& out) = 0;
     virtual bool headless() const = 0;
+
+    virtual DisplayInfo display() const = 0;
+    // Windowed size in window units; ignored in full screen.
+    virtual void set_window_size(int w, int h) = 0;
+    virtual void centre_window() = 0;
+    // The size the game asks its picture to be drawn at before it is scaled to the window.
+    virtual void set_surface_size(int w, int h) = 0;
+    // False while another window has the keyboard.
+    virtual bool focused() const = 0;
+    // True once per Alt+Enter: the backend never toggles full screen itself, so that Alt+Enter
+    // and the game's own key share one toggle and its marker file.
+    virtual bool take_fullscreen_request() = 0;
 };
 
 std::unique_ptr<Platform> make_sdl_platform(AppIdentity identity = {});

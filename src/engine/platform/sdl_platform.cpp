@@ -314,6 +314,22 @@ bool SdlPlatform::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+DisplayInfo SdlPlatform::display() const {
+    const Desktop d = desktop();
+    return DisplayInfo{d.w, d.h, d.usable_h};
+}
+
+void SdlPlatform::centre_window() {
+    if (window_ && !fullscreen())
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SdlPlatform::focused() const {
+    return !window_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+bool SdlPlatform::take_fullscreen_request() { return std::exchange(fullscreen_asked_, false); }
+
 void SdlPlatform::set_window_size(int w, int h) {
     if (!window_ || w <= 0 || h <= 0 || fullscreen()) return;
     SDL_SetWindowSize(window_.get(), w, h);
@@ -371,7 +387,7 @@ void SdlPlatform::on_event(const SDL_Event& e, Input& input) {
 void SdlPlatform::on_key(const SDL_KeyboardEvent& e, Input& input) {
     if (e.repeat) return;
     if (e.type == SDL_KEYDOWN && is_fullscreen_toggle(e.keysym)) {
-        set_fullscreen(!fullscreen());
+        fullscreen_asked_ = true;
         return;  // its release finds Enter not held, so it is dropped by Input too
     }
     const int code = key_from_sdl(e.keysym.sym, e.keysym.scancode);

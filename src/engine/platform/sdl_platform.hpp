@@ -1,7 +1,7 @@
 // The SDL2 window backend: one resizable window whose picture is scaled by whole factors and
 // letterboxed, keyboard, mouse, touch and gamepads into Input, and a fixed 60 Hz clock.
-// Alt+Enter toggles full screen inside the backend and never reaches the game as a key (the
-// game keeps every function key, F4 and F11 included, for itself). Mouse events that SDL makes
+// Alt+Enter never reaches the game as a key: it is handed over as a full-screen request, which
+// the game answers with the same toggle as its own F4. Mouse events that SDL makes
 // up from touches are dropped: the touch points already report those fingers. Vsync stays off,
 // because on a 60 Hz display it would beat against the game's own clock.
 #pragma once
@@ -45,8 +45,14 @@ class SdlPlatform final : public Platform {
     bool read_back(Image& out) override;
     bool headless() const override { return false; }
 
-    // Windowed size in window units; ignored in full screen.
-    void set_window_size(int w, int h);
+    DisplayInfo display() const override;
+    void set_window_size(int w, int h) override;
+    void centre_window() override;
+    // The view is scaled to the window with nearest sampling, which shows what a larger
+    // surface drawn the same way would; the size is not needed here.
+    void set_surface_size(int, int) override {}
+    bool focused() const override;
+    bool take_fullscreen_request() override;
     // Test hooks: the window's whole picture, black bars included, in output pixels, and
     // where the game's picture lies inside it.
     bool read_window(Image& out);
@@ -98,6 +104,7 @@ class SdlPlatform final : public Platform {
     FrameClock clock_;
     bool clock_started_ = false;
     bool quit_ = false;
+    bool fullscreen_asked_ = false;
     int unmatched_frames_ = 0;
     int size_watch_frames_ = 0;  // frames left in which keep_window_at_sdl_size looks
     mutable int last_view_width_ = WindowConfig{}.max_view_width;
