@@ -260,7 +260,8 @@ void install_level_rooms(engine::Runtime& rt, const levels::LevelData& data,
             mapped_layout(rt, def, room, *map, file);
         else
             plain_layout(rt, def, room, reach);
-        def.placements.push_back(at("Resizer", 0, 0));
+        // First, so that the view fits the display before the room's objects read it.
+        def.placements.insert(def.placements.begin(), at("Resizer", 0, 0));
         rt.add_room(std::move(def));
     }
 }

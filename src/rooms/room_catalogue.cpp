@@ -325,9 +325,10 @@ int indexar_rooms(double k, double back) {
 int install_rooms(engine::Runtime& rt) {
     for (const RoomEntry& e : kRooms) {
         engine::RoomDef r = empty_room(e);
+        // First, so that the view fits the display before the room's objects read it.
+        r.placements.push_back(chain_object("Resizer"));
         for (const ChainRoom& c : kChainRooms)
             if (c.room == e.name) r.placements.push_back(chain_object(c.object));
-        r.placements.push_back(chain_object("Resizer"));
         if (e.number == kLogoRoom) dress_logo_room(rt, r);
         if (e.number == kLoadScreenRoom) dress_load_room(rt, r);
         rt.add_room(std::move(r));

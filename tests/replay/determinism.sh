@@ -26,7 +26,7 @@ python3 - "$work/dump1.json" <<'PY'
 import json, sys
 view = json.load(open(sys.argv[1]))["view"]
 assert sorted(view) == ["height", "width", "x", "y"], view
-assert view["width"] == 960 and view["height"] == 480, view
+assert view["width"] == 854 and view["height"] == 480, view  # 480 high, the 16:9 display's shape
 PY
 "$replay" --help > "$work/help" || { echo "--help did not exit 0"; exit 1; }
 grep -q '^usage: orvane-replay' "$work/help" || { echo "--help printed no usage"; exit 1; }

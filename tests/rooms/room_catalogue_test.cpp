@@ -152,8 +152,8 @@ TEST_F(InstalledRooms, ChainRoomsHoldTheirOneObjectAndEveryRoomItsResizer) {
         const engine::RoomDef* def = rt().room_def(rt().room_number(c.room));
         ASSERT_NE(def, nullptr) << c.room;
         ASSERT_EQ(def->placements.size(), 2u) << c.room;
-        EXPECT_EQ(def->placements[0].kind, c.object);
-        EXPECT_EQ(def->placements[1].kind, "Resizer") << c.room;
+        EXPECT_EQ(def->placements[0].kind, "Resizer") << c.room;
+        EXPECT_EQ(def->placements[1].kind, c.object);
         EXPECT_GE(engine::kinds().find(c.object), 0) << c.object << " is not a kind";
     }
     EXPECT_EQ(rt().room_number("RLogoFin"), 524);

@@ -137,7 +137,9 @@ TEST_F(StartupChain, MakersLogoFollowsItsTimeline) {
     rt().start(room("RPelorix"));
     auto* p = rt().find<game::PELOR>();
     ASSERT_NE(p, nullptr);
-    EXPECT_DOUBLE_EQ(rt().view().x, 240);  // the 960-wide room centred in a 480-wide view
+    // The 960-wide room centred in the view the display gives (854 wide on a 16:9 display).
+    EXPECT_EQ(rt().view().width, 854);
+    EXPECT_DOUBLE_EQ(rt().view().x, 53);
     const struct {
         int frame;
         double cover, level;

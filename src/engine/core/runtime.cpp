@@ -527,8 +527,9 @@ double Runtime::distance_to_point(const Instance& a, double px, double py) const
 
 // --- view ----------------------------------------------------------------------------------
 
+// The view's size is the game's to set (it fits the display once a room starts); the window
+// only shows the finished picture, scaled.
 void Runtime::update_view() {
-    view_.width = config_.headless ? config_.view_width : platform_->view_width();
     if (Instance* t = get(view_.follow)) {
         auto follow = [](double& pos, int size, int border_cfg, double speed, double target) {
             const double border = border_cfg < 0 ? size / 2.0 : border_cfg;

@@ -54,7 +54,7 @@ struct RuntimeConfig {
     std::uint64_t seed = 1;
     bool seed_from_clock = false;
     bool audio = true;     // open the sound device (sdl backend only)
-    int view_width = 960;  // headless view width
+    int view_width = 960;  // the view's width until the game sets it
     bool bitmap_fonts_only = false;
     // Headless only: the frame's world and overlay draw handlers all run, but their pixels are
     // made only in frames asked for by want_picture(). Nothing in the game reads the screen's
