@@ -1,7 +1,9 @@
-// What scenes and menus do to Dadad: the pause key and what blocks it, the stand-in pause
-// screen, the hop, turning toward an angle, the menu key, the fade-out and the end of the
+// What scenes and menus do to Dadad: the pause key and what blocks it, the way back from the
+// pause screen, the hop, turning toward an angle, the menu key, the fade-out and the end of the
 // casting pose.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "families/escena.hpp"
 #include "frame/border_text.hpp"
@@ -28,6 +30,8 @@ class ScenesTest : public testing_support::CharaTest {
         frames(1);
     }
     bool paused() { return rt().count<game::MenuPausa>() == 1; }
+    // The pause screen fades for 20 frames before it takes a key, and after it.
+    void fade() { frames(20); }
 };
 
 TEST_F(ScenesTest, EscDuringADialogueOpensThePauseAndEscThawsIt) {
@@ -36,16 +40,21 @@ TEST_F(ScenesTest, EscDuringADialogueOpensThePauseAndEscThawsIt) {
     press(key::escape);
     ASSERT_TRUE(paused());
     EXPECT_FALSE(p.active()) << "the pause freeze takes her out of the frame";
+    fade();
     press(key::escape);
+    fade();
     EXPECT_FALSE(paused());
     EXPECT_TRUE(p.active());
+    EXPECT_EQ(global.ok, 0) << "the dialogue keeps control";
 }
 
 TEST_F(ScenesTest, ZAlsoLeavesThePause) {
     Chara0& p = player();
     press(key::escape);
     ASSERT_TRUE(paused());
+    fade();
     press(key::z);
+    fade();
     EXPECT_FALSE(paused());
     EXPECT_TRUE(p.active());
 }
@@ -58,8 +67,7 @@ TEST_F(ScenesTest, PauseShowsItsWord) {
     game::watch_border_text([&](double, double, std::string_view t) { drawn.emplace_back(t); });
     frames(1);
     game::watch_border_text(nullptr);
-    ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(drawn.back(), game::systext_get("pause"));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), game::systext_get("pause")), drawn.end());
 }
 
 class PauseBlockTest : public ScenesTest, public testing::WithParamInterface<const char*> {};

@@ -303,6 +303,22 @@ void button(Frame& f) {
     p.rect(1, r, 2, h - 2 * r, edge), p.rect(w - 3, r, 2, h - 2 * r, edge);
 }
 
+// The pause's sign-in icon: a head and shoulders. Frame 0 (no service) is grey and struck
+// through, frame 1 (nobody signed in) a dim blue, frame 2 (signed in) gold with a green light.
+void sign_in_icon(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2;
+    const int state = f.index % 3;
+    const Pixel body = state == 0   ? rgba(150, 150, 160)
+                       : state == 1 ? rgba(120, 150, 210)
+                                    : rgba(240, 200, 90);
+    p.ellipse(cx, h * 0.32, w * 0.2, h * 0.2, body);
+    p.ellipse(cx, h * 0.95, w * 0.4, h * 0.36, body);
+    p.outline();
+    if (state == 0) p.thick_line(w * 0.15, h * 0.85, w * 0.85, h * 0.15, 1.5, rgba(220, 60, 60));
+    if (state == 2) p.ball(w * 0.8, h * 0.22, w * 0.13, h * 0.13, rgba(80, 220, 110));
+}
+
 }  // namespace
 
 void add_screen_routines(RoutineTable& t) {
@@ -317,6 +333,7 @@ void add_screen_routines(RoutineTable& t) {
     t["clock_icon"] = clock_icon;
     t["skull_icon"] = skull_icon;
     t["button"] = button;
+    t["sign_in_icon"] = sign_in_icon;
 }
 
 }  // namespace art
