@@ -161,6 +161,9 @@ bool SdlPlatform::ensure_texture(int w, int h) {
     }
     // The frame is opaque; its alpha must not blend it with the black behind.
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    // Nearest sampling at any factor, whatever the scale-quality hint says by the time the
+    // texture is remade (after a render device reset).
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     texture_w_ = w, texture_h_ = h;
     return true;
 }
@@ -180,7 +183,7 @@ std::pair<int, int> SdlPlatform::picture_size() const {
 ScreenBox SdlPlatform::picture_box() const {
     const auto [w, h] = output_size();
     const auto [pw, ph] = picture_size();
-    return letterbox_for(w, h, pw, ph);
+    return picture_box_for(fullscreen(), w, h, pw, ph);
 }
 
 int SdlPlatform::view_width() const {

@@ -1,5 +1,9 @@
-// The SDL2 window backend: one resizable window whose picture is scaled by whole factors and
-// letterboxed, keyboard, mouse, touch and gamepads into Input, and a fixed 60 Hz clock.
+// The SDL2 window backend: one resizable window, keyboard, mouse, touch and gamepads into Input,
+// and a fixed 60 Hz clock.
+// The picture, always with nearest sampling: in a window it fills the window's height at any
+// factor (a 480-high view in a 720-high window is drawn at 1.5, not as a 480 picture in bars);
+// in full screen it keeps whole factors, letterboxed. The mouse and touch are read back through
+// the same rectangle. display_layout.hpp holds the arithmetic.
 // Alt+Enter never reaches the game as a key: it is handed over as a full-screen request, which
 // the game answers with the same toggle as its own F4. Mouse events that SDL makes
 // up from touches are dropped: the touch points already report those fingers. Vsync stays off,
