@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/platform/pad_mappings.hpp"
 #include "engine/platform/sdl_keymap.hpp"
 
 namespace engine {
@@ -101,7 +102,9 @@ void name_program_for_sdl(const AppIdentity& identity) {
 }
 
 SdlPlatform::SdlPlatform(AppIdentity identity)
-    : identity_(std::move(identity)), clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
+    : identity_(std::move(identity)),
+      pad_mappings_(pad_mappings_file(identity_)),
+      clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
 SdlPlatform::~SdlPlatform() = default;
 
 std::unique_ptr<Platform> make_sdl_platform(AppIdentity identity) {
@@ -120,11 +123,22 @@ bool SdlPlatform::open(const WindowConfig& config) {
     }
     subsystems_.flags |= SDL_INIT_VIDEO;
     // Without pad support the game still runs on the keyboard.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         subsystems_.flags |= SDL_INIT_GAMECONTROLLER;
-    else
+        load_pad_mappings();
+    } else {
         report("no gamepad support");
+    }
     return make_window() && make_renderer();
+}
+
+// Before the first pump, so that pads present at start-up are already seen with these mappings.
+void SdlPlatform::load_pad_mappings() {
+    std::error_code ec;
+    if (pad_mappings_.empty() || !std::filesystem::is_regular_file(pad_mappings_, ec)) return;
+    if (SDL_GameControllerAddMappingsFromFile(pad_mappings_.c_str()) < 0)
+        std::fprintf(stderr, "platform: cannot read the gamepad mappings %s: %s\n",
+                     pad_mappings_.c_str(), SDL_GetError());
 }
 
 bool SdlPlatform::make_window() {
@@ -371,6 +385,9 @@ void SdlPlatform::on_event(const SDL_Event& e, Input& input) {
         case SDL_FINGERUP:
             on_finger(e.tfinger, input);
             break;
+        case SDL_JOYDEVICEADDED:
+            on_joystick_added(e.jdevice.which, input);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             on_pad_added(e.cdevice.which, input);
             break;
@@ -434,6 +451,25 @@ void SdlPlatform::on_finger(const SDL_TouchFingerEvent& e, Input& input) {
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     const ViewPoint p = to_view(e.x * ww, e.y * wh);
     input.touch(point, e.type != SDL_FINGERUP, p.x, p.y);
+}
+
+// SDL announces a joystick that only the mappings file made a pad (one present before the file
+// was read) as a joystick, never as a controller; it is taken here. One no mapping covers is
+// told once by its GUID, which is what a mapping line starts with.
+void SdlPlatform::on_joystick_added(int device_index, Input& input) {
+    if (SDL_IsGameController(device_index)) {
+        on_pad_added(device_index, input);
+        return;
+    }
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device_index), guid, sizeof guid);
+    if (!unmapped_told_.insert(guid).second) return;
+    const char* name = SDL_JoystickNameForIndex(device_index);
+    std::fprintf(stderr,
+                 "platform: joystick \"%s\" (GUID %s) has no gamepad mapping and is not used; "
+                 "a line for it in %s adds one\n",
+                 name ? name : "", guid,
+                 pad_mappings_.empty() ? "gamepad/mappings.txt" : pad_mappings_.c_str());
 }
 
 void SdlPlatform::on_pad_added(int device_index, Input& input) {
