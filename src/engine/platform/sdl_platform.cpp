@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/input/pad_controls.hpp"
 #include "engine/platform/pad_mappings.hpp"
 #include "engine/platform/sdl_keymap.hpp"
 
@@ -35,6 +36,15 @@ Desktop desktop() {
 }
 
 double axis_value(Sint16 raw) { return std::max(-1.0, raw / 32767.0); }
+
+// SDL's controller numbers go into Input unchanged.
+static_assert(pad::button::a == SDL_CONTROLLER_BUTTON_A &&
+              pad::button::back == SDL_CONTROLLER_BUTTON_BACK &&
+              pad::button::start == SDL_CONTROLLER_BUTTON_START &&
+              pad::button::left_shoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              pad::button::dpad_right == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(pad::axis::left_y == SDL_CONTROLLER_AXIS_LEFTY &&
+              pad::axis::right_trigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
 // A mismatch between SDL's size and the X server's that lasts this many frames is not a window
 // manager still at work.
