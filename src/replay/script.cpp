@@ -7,7 +7,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
+#include "engine/input/pad_controls.hpp"
 
 namespace replay {
 
@@ -72,6 +74,80 @@ std::optional<ScriptEvent> set_event(long frame, const std::vector<std::string>&
     return e;
 }
 
+// "pad N connect NAME|lose|down B|up B|press B|axis A V", the words after the frame; a press is
+// two events. Empty with `why` set when the words are not one of these.
+std::vector<ScriptEvent> pad_events(long frame, const std::vector<std::string>& words,
+                                    std::string& why) {
+    using Action = ScriptEvent::PadAction;
+    why = "expected FRAME pad N connect NAME|lose|down B|up B|press B|axis A V";
+    if (words.size() < 3) return {};
+    int slot = -1;
+    const std::string& n = words[1];
+    const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), slot);
+    if (ec != std::errc() || end != n.data() + n.size() || slot < 0 ||
+        slot >= engine::Input::gamepad_slots) {
+        why = "a pad slot is a number from 0 to " +
+              std::to_string(engine::Input::gamepad_slots - 1) + ", not '" + n + "'";
+        return {};
+    }
+    ScriptEvent e;
+    e.frame = frame;
+    e.type = ScriptEvent::Type::Pad;
+    e.pad = slot;
+    const std::string action = lower(words[2]);
+    if (action == "connect") {
+        e.pad_action = Action::Connect;
+        for (std::size_t i = 3; i < words.size(); ++i) e.name += (i > 3 ? " " : "") + words[i];
+        if (e.name.empty()) return {};
+        return {e};
+    }
+    if (action == "lose") {
+        e.pad_action = Action::Lose;
+        if (words.size() != 3) return {};
+        return {e};
+    }
+    if (action == "axis") {
+        if (words.size() != 5) return {};
+        e.pad_action = Action::Axis;
+        e.control = engine::pad::axis_from_name(words[3]);
+        if (e.control < 0) {
+            why = "unknown pad axis '" + words[3] + "'";
+            return {};
+        }
+        const auto v = number(words[4]);
+        if (!v || *v < -1 || *v > 1) {
+            why = "a pad axis goes from -1 to 1, not '" + words[4] + "'";
+            return {};
+        }
+        e.value = *v;
+        return {e};
+    }
+    if (action != "down" && action != "up" && action != "press") return {};
+    if (words.size() != 4) return {};
+    e.control = engine::pad::button_from_name(words[3]);
+    if (e.control < 0) {
+        why = "unknown pad button '" + words[3] + "'";
+        return {};
+    }
+    e.pad_action = action == "up" ? Action::Up : Action::Down;
+    if (action != "press") return {e};
+    ScriptEvent release = e;
+    release.frame = frame + 1;
+    release.pad_action = Action::Up;
+    return {e, release};
+}
+
+// "focus lost|gained".
+std::optional<ScriptEvent> focus_event(long frame, const std::vector<std::string>& words) {
+    const std::string state = words.size() == 2 ? lower(words[1]) : "";
+    if (state != "lost" && state != "gained") return std::nullopt;
+    ScriptEvent e;
+    e.frame = frame;
+    e.type = ScriptEvent::Type::Focus;
+    e.focused = state == "gained";
+    return e;
+}
+
 }  // namespace
 
 std::optional<long> parse_frame(std::string_view text) {
@@ -126,6 +202,19 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
             e.frame = frame;
             e.type = Type::Save;
             events.push_back(std::move(e));
+            continue;
+        }
+        if (!words.empty() && lower(words[0]) == "pad") {
+            std::string why;
+            auto pad = pad_events(frame, words, why);
+            if (pad.empty()) return bad(why);
+            for (auto& e : pad) events.push_back(std::move(e));
+            continue;
+        }
+        if (!words.empty() && lower(words[0]) == "focus") {
+            auto e = focus_event(frame, words);
+            if (!e) return bad("expected FRAME focus lost|gained");
+            events.push_back(std::move(*e));
             continue;
         }
         if (!words.empty() && lower(words[0]) == "room") {

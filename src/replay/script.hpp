@@ -8,8 +8,12 @@
 // NAME" (a new game's state, going to that room by name or number as --room does) or "FRAME
 // save" (what a save point does before its screen: her spot and facing into global.X, global.Y
 // and global.chara_dir, control taken, the save screen MenuGuardado made); "#" starts a comment.
-// Action
-// words and key names are read in any case ("Press", "ENTER", "F1").
+// Pads and focus, as a backend reports them: "FRAME pad N connect NAME" (pad slot N, 0..7, is
+// plugged in, described by the rest of the line), "FRAME pad N lose", "FRAME pad N down B",
+// "FRAME pad N up B", "FRAME pad N press B" (down at FRAME, up at FRAME + 1), "FRAME pad N axis A
+// V" (A at V, -1..1), with buttons and axes by their names or numbers (pad_controls.hpp), and
+// "FRAME focus lost|gained" (another window takes the keyboard, or gives it back).
+// Action words, key names and pad controls are read in any case ("Press", "ENTER", "F1", "DpUp").
 #pragma once
 
 #include <optional>
@@ -20,7 +24,8 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save };
+    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save, Pad, Focus };
+    enum class PadAction { Connect, Lose, Down, Up, Axis };
     long frame = 0;
     Type type = Type::KeyDown;
     int key = 0;          // key events
@@ -28,6 +33,13 @@ struct ScriptEvent {
     std::string name;     // set: the global; room: the room, by name or number
     double index = -1;    // set: the table cell, -1 for a plain number
     double x = 0, y = 0;  // walk: the point
+    // pad: the slot, what happens to it, the button or axis and the axis's value; connect takes
+    // the description from `name`
+    int pad = 0;
+    PadAction pad_action = PadAction::Connect;
+    int control = 0;
+    double value = 0;
+    bool focused = true;  // focus: gained
 };
 
 // The last frame a script may name: a press's key-up one frame later still fits an int, so no

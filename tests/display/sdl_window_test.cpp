@@ -1,5 +1,6 @@
-// The SDL window backend on a real X display (Xvfb): the picture lands scaled by whole factors
-// and letterboxed, and SDL's events reach Input translated to the game's codes and coordinates.
+// The SDL window backend on a real X display (Xvfb): the picture fills a window's height and
+// keeps whole factors in full screen, and SDL's events reach Input translated to the game's codes
+// and coordinates.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -96,23 +97,29 @@ TEST_F(SdlWindow, OpensAtTwiceTheViewAndShowsTheFrameScaledByTwo) {
     EXPECT_EQ(back.pixels, frame.pixels);
 }
 
-TEST_F(SdlWindow, OddWindowIsLetterboxedWithBlackAroundAWholeFactor) {
-    resize(700, 500);
-    ASSERT_EQ(sdl_->view_width(), 320);  // 480 × 700/500 = 336, beyond the 320 limit
-    sdl_->present(quadrants(320, 240));
+// In a window the picture fills the height at any factor, sampled nearest: 1.5 here, and every
+// window pixel is one of the frame's colours or the bars' black.
+TEST_F(SdlWindow, WindowIsFilledToItsHeightWithNearestSampling) {
+    resize(600, 360);
+    ASSERT_EQ(sdl_->view_width(), 320);  // 240 × 600/360 = 400, beyond the 320 limit
+    const Image frame = quadrants(320, 240);
+    sdl_->present(frame);
     Image window;
     ASSERT_TRUE(sdl_->read_window(window));
-    const engine::ScreenBox box = sdl_->picture_box();
-    EXPECT_EQ(box, (engine::ScreenBox{30, 10, 640, 480}));
-    EXPECT_EQ(window.at(0, 0), black);
-    EXPECT_EQ(window.at(29, 250), black);
-    EXPECT_EQ(window.at(30, 250), blue);
-    EXPECT_EQ(window.at(669, 10), green);
-    EXPECT_EQ(window.at(670, 10), black);
-    EXPECT_EQ(window.at(350, 9), black);
-    EXPECT_EQ(window.at(350, 489), yellow);
-    EXPECT_EQ(window.at(350, 490), black);
-    EXPECT_EQ(window.at(30 + 162, 10 + 122), white);
+    EXPECT_EQ(sdl_->picture_box(), (engine::ScreenBox{60, 0, 480, 360}));
+    EXPECT_EQ(window.at(59, 200), black);
+    EXPECT_EQ(window.at(60, 200), blue);
+    EXPECT_EQ(window.at(539, 0), green);
+    EXPECT_EQ(window.at(540, 0), black);
+    EXPECT_EQ(window.at(300, 359), yellow);
+    EXPECT_EQ(window.at(60 + 122, 92), white);  // view pixel (81, 61)
+    int smoothed = 0;
+    for (const Pixel p : window.pixels)
+        smoothed += p != red && p != green && p != blue && p != yellow && p != white && p != black;
+    EXPECT_EQ(smoothed, 0);
+    Image back;
+    ASSERT_TRUE(sdl_->read_back(back));
+    EXPECT_EQ(back.pixels, frame.pixels);
 }
 
 TEST_F(SdlWindow, ViewWidthFollowsTheWindowShape) {
@@ -187,18 +194,18 @@ TEST_F(SdlWindow, FullScreenWithoutAWindowManagerShowsTheWholePicture) {
     EXPECT_EQ(window.height, h);
 }
 
-TEST_F(SdlWindow, MouseIsReadInViewCoordinatesThroughTheLetterbox) {
-    resize(700, 500);  // picture at (30, 10), scaled by 2
+TEST_F(SdlWindow, MouseIsReadInViewCoordinatesThroughThePicturesRectangle) {
+    resize(600, 360);  // picture at (60, 0), scaled by 1.5
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    e.motion.x = 30 + 2 * 100;
-    e.motion.y = 10 + 2 * 50;
+    e.motion.x = 60 + 150;
+    e.motion.y = 75;
     push(e);
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 30 + 2 * 10;
-    click.button.y = 10 + 2 * 20;
+    click.button.x = 60 + 15;
+    click.button.y = 30;
     push(click);
     sdl_->pump(input_);
     EXPECT_DOUBLE_EQ(input_.mouse_x(), 10);

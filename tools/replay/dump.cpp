@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/buttons.hpp"
+#include "platform/gamepad_maper.hpp"
 #include "player/chara0.hpp"
 #include "state/globals_json.hpp"
 
@@ -50,6 +52,16 @@ nlohmann::json player_entry(engine::Runtime& rt) {
     return nullptr;
 }
 
+// The input device the prompts name and what they say for it: the accept key's name, the message
+// boxes' prompt line, and the translator's active pad.
+nlohmann::json buttons_entry(engine::Runtime& rt) {
+    const game::GamePadMaper* pad = rt.find<game::GamePadMaper>();
+    return {{"accept", game::button_names()._bt_aceptar},
+            {"prompt", game::prompt_text()},
+            {"gamepad", pad ? pad->_gamepad : 0.0},
+            {"gpagn", pad ? pad->gpagn : -1.0}};
+}
+
 }  // namespace
 
 nlohmann::json state_dump(engine::Runtime& rt, long frame) {
@@ -60,6 +72,7 @@ nlohmann::json state_dump(engine::Runtime& rt, long frame) {
     d["view"] = {{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
     d["globals"] = game::globals_json();
     d["player"] = player_entry(rt);
+    d["buttons"] = buttons_entry(rt);
     std::map<std::string, int> kinds;
     auto& list = d["instances"] = nlohmann::json::array();
     for (engine::Instance* i : rt.all_of(engine::kNoKind, true)) {

@@ -34,6 +34,7 @@
 #include "engine/data/json.hpp"
 #include "engine/gfx/png.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/headless_platform.hpp"
 #include "engine/platform/platform.hpp"
 #include "player/chara0.hpp"
 #include "player/damage.hpp"
@@ -307,6 +308,33 @@ void open_save_screen(engine::Runtime& rt) {
     rt.create_kind(engine::kinds().find("MenuGuardado"), 0, 0);
 }
 
+// "FRAME pad ...": what a backend reports of a pad, into the input.
+void apply_pad(engine::Runtime& rt, const replay::ScriptEvent& e) {
+    using Action = replay::ScriptEvent::PadAction;
+    auto& in = rt.input();
+    switch (e.pad_action) {
+        case Action::Connect:
+            in.gamepad_connect(e.pad, e.name);
+            break;
+        case Action::Lose:
+            in.gamepad_disconnect(e.pad);
+            break;
+        case Action::Down:
+        case Action::Up:
+            in.gamepad_button(e.pad, e.control, e.pad_action == Action::Down);
+            break;
+        case Action::Axis:
+            in.gamepad_axis(e.pad, e.control, e.value);
+            break;
+    }
+}
+
+// "FRAME focus lost|gained": the window losing or regaining the keyboard.
+void apply_focus(engine::Runtime& rt, const replay::ScriptEvent& e) {
+    if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&rt.platform()))
+        headless->pretend_focus(e.focused);
+}
+
 void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
            std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
@@ -331,6 +359,12 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
             break;
         case Type::Save:
             open_save_screen(rt);
+            break;
+        case Type::Pad:
+            apply_pad(rt, e);
+            break;
+        case Type::Focus:
+            apply_focus(rt, e);
             break;
         case Type::Walk:
             steer.emplace();

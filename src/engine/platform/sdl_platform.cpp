@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/input/pad_controls.hpp"
+#include "engine/platform/pad_mappings.hpp"
 #include "engine/platform/sdl_keymap.hpp"
 
 namespace engine {
@@ -34,6 +36,15 @@ Desktop desktop() {
 }
 
 double axis_value(Sint16 raw) { return std::max(-1.0, raw / 32767.0); }
+
+// SDL's controller numbers go into Input unchanged.
+static_assert(pad::button::a == SDL_CONTROLLER_BUTTON_A &&
+              pad::button::back == SDL_CONTROLLER_BUTTON_BACK &&
+              pad::button::start == SDL_CONTROLLER_BUTTON_START &&
+              pad::button::left_shoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              pad::button::dpad_right == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(pad::axis::left_y == SDL_CONTROLLER_AXIS_LEFTY &&
+              pad::axis::right_trigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
 // A mismatch between SDL's size and the X server's that lasts this many frames is not a window
 // manager still at work.
@@ -101,7 +112,9 @@ void name_program_for_sdl(const AppIdentity& identity) {
 }
 
 SdlPlatform::SdlPlatform(AppIdentity identity)
-    : identity_(std::move(identity)), clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
+    : identity_(std::move(identity)),
+      pad_mappings_(pad_mappings_file(identity_)),
+      clock_(std::int64_t(SDL_GetPerformanceFrequency())) {}
 SdlPlatform::~SdlPlatform() = default;
 
 std::unique_ptr<Platform> make_sdl_platform(AppIdentity identity) {
@@ -120,11 +133,22 @@ bool SdlPlatform::open(const WindowConfig& config) {
     }
     subsystems_.flags |= SDL_INIT_VIDEO;
     // Without pad support the game still runs on the keyboard.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         subsystems_.flags |= SDL_INIT_GAMECONTROLLER;
-    else
+        load_pad_mappings();
+    } else {
         report("no gamepad support");
+    }
     return make_window() && make_renderer();
+}
+
+// Before the first pump, so that pads present at start-up are already seen with these mappings.
+void SdlPlatform::load_pad_mappings() {
+    std::error_code ec;
+    if (pad_mappings_.empty() || !std::filesystem::is_regular_file(pad_mappings_, ec)) return;
+    if (SDL_GameControllerAddMappingsFromFile(pad_mappings_.c_str()) < 0)
+        std::fprintf(stderr, "platform: cannot read the gamepad mappings %s: %s\n",
+                     pad_mappings_.c_str(), SDL_GetError());
 }
 
 bool SdlPlatform::make_window() {
@@ -161,6 +185,9 @@ bool SdlPlatform::ensure_texture(int w, int h) {
     }
     // The frame is opaque; its alpha must not blend it with the black behind.
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    // Nearest sampling at any factor, whatever the scale-quality hint says by the time the
+    // texture is remade (after a render device reset).
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     texture_w_ = w, texture_h_ = h;
     return true;
 }
@@ -180,7 +207,7 @@ std::pair<int, int> SdlPlatform::picture_size() const {
 ScreenBox SdlPlatform::picture_box() const {
     const auto [w, h] = output_size();
     const auto [pw, ph] = picture_size();
-    return letterbox_for(w, h, pw, ph);
+    return picture_box_for(fullscreen(), w, h, pw, ph);
 }
 
 int SdlPlatform::view_width() const {
@@ -368,6 +395,9 @@ void SdlPlatform::on_event(const SDL_Event& e, Input& input) {
         case SDL_FINGERUP:
             on_finger(e.tfinger, input);
             break;
+        case SDL_JOYDEVICEADDED:
+            on_joystick_added(e.jdevice.which, input);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             on_pad_added(e.cdevice.which, input);
             break;
@@ -431,6 +461,25 @@ void SdlPlatform::on_finger(const SDL_TouchFingerEvent& e, Input& input) {
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     const ViewPoint p = to_view(e.x * ww, e.y * wh);
     input.touch(point, e.type != SDL_FINGERUP, p.x, p.y);
+}
+
+// SDL announces a joystick that only the mappings file made a pad (one present before the file
+// was read) as a joystick, never as a controller; it is taken here. One no mapping covers is
+// told once by its GUID, which is what a mapping line starts with.
+void SdlPlatform::on_joystick_added(int device_index, Input& input) {
+    if (SDL_IsGameController(device_index)) {
+        on_pad_added(device_index, input);
+        return;
+    }
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device_index), guid, sizeof guid);
+    if (!unmapped_told_.insert(guid).second) return;
+    const char* name = SDL_JoystickNameForIndex(device_index);
+    std::fprintf(stderr,
+                 "platform: joystick \"%s\" (GUID %s) has no gamepad mapping and is not used; "
+                 "a line for it in %s adds one\n",
+                 name ? name : "", guid,
+                 pad_mappings_.empty() ? "gamepad/mappings.txt" : pad_mappings_.c_str());
 }
 
 void SdlPlatform::on_pad_added(int device_index, Input& input) {

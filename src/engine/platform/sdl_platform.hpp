@@ -1,5 +1,13 @@
-// The SDL2 window backend: one resizable window whose picture is scaled by whole factors and
-// letterboxed, keyboard, mouse, touch and gamepads into Input, and a fixed 60 Hz clock.
+// The SDL2 window backend: one resizable window, keyboard, mouse, touch and gamepads into Input,
+// and a fixed 60 Hz clock.
+// The picture, always with nearest sampling: in a window it fills the window's height at any
+// factor (a 480-high view in a 720-high window is drawn at 1.5, not as a 480 picture in bars);
+// in full screen it keeps whole factors, letterboxed. The mouse and touch are read back through
+// the same rectangle. display_layout.hpp holds the arithmetic.
+// Pads: SDL's own mapping database, then the lines of "gamepad/mappings.txt" in the save area
+// when it is there (SDL's gamecontrollerdb form, read by SDL's loader), so a player can add a
+// pad SDL does not know. A joystick no mapping covers is not used; its name and GUID go to
+// stderr once, for that line. There is no legacy joystick input on this system.
 // Alt+Enter never reaches the game as a key: it is handed over as a full-screen request, which
 // the game answers with the same toggle as its own F4. Mouse events that SDL makes
 // up from touches are dropped: the touch points already report those fingers. Vsync stays off,
@@ -12,7 +20,10 @@
 #include <SDL_touch.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/platform/display_layout.hpp"
@@ -33,6 +44,10 @@ class SdlPlatform final : public Platform {
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // The mappings file read at open(); by default "gamepad/mappings.txt" in the save area the
+    // identity names. Tests point it elsewhere before opening.
+    void use_pad_mappings(std::filesystem::path file) { pad_mappings_ = std::move(file); }
 
     bool open(const WindowConfig& config) override;
     void pump(Input& input) override;
@@ -86,6 +101,8 @@ class SdlPlatform final : public Platform {
     void on_key(const SDL_KeyboardEvent& e, Input& input);
     void on_mouse(const SDL_Event& e, Input& input);
     void on_finger(const SDL_TouchFingerEvent& e, Input& input);
+    void load_pad_mappings();
+    void on_joystick_added(int device_index, Input& input);
     void on_pad_added(int device_index, Input& input);
     void on_pad_removed(SDL_JoystickID id, Input& input);
     void on_pad_event(const SDL_Event& e, Input& input);
@@ -100,6 +117,8 @@ class SdlPlatform final : public Platform {
     IdSlots<FingerId, Input::touch_points> finger_slots_;
 
     AppIdentity identity_;
+    std::filesystem::path pad_mappings_;
+    std::set<std::string> unmapped_told_;  // GUIDs of joysticks already reported
     WindowConfig config_;
     FrameClock clock_;
     bool clock_started_ = false;
