@@ -32,6 +32,8 @@ namespace {
 constexpr double kFade = 0.05, kCoverFade = 0.025, kDimming = 0.7;
 constexpr int kBlinkFrames = 40, kTapDelay = 10;
 constexpr int kDarkGrey = 0x404040;
+// Over every other overlay drawing, the place banner included.
+constexpr double kOverEverything = -1'000'000;
 constexpr double kTitleY = 87, kOptionTextY = 190, kOptionY = 203, kOptionGap = 130;
 // The options' tap areas: 155 pixels either side of the view's middle.
 constexpr double kTapHalf = 155, kTapTop = 163, kTapBottom = 243;
@@ -63,6 +65,7 @@ void SinHP::on_create() {
     gameend_ = systext_get("gameend");
     proglost_ = systext_get("proglost");
     cancel_ = systext_get("cancel");
+    depth = kOverEverything;
     alarm[kParpadeo] = kBlinkFrames;
     boton = dvs_is_mobile_new();
     if (CTRL* c = rt().find<CTRL>()) c->b = 0;
