@@ -1,5 +1,6 @@
-// The game-over hand-over MenuNoHP, made by the room controller 120 frames after the player's
-// death. It puts her back at the respawn point, healed.
+// The game-over hand-over MenuNoHP, made by the room controller 120 frames after the hero's
+// death: it reports the death, starts the defeat music, freezes the world and makes the
+// game-over screen SinHP, and goes within its own creation.
 #pragma once
 
 #include "engine/core/instance.hpp"
@@ -9,9 +10,7 @@ namespace game {
 class MenuNoHP : public engine::Instance {
     ENGINE_KIND(MenuNoHP, engine::Instance)
   public:
-    enum : int { kRespawn = 0 };  // alarm
     void on_create() override;
-    void on_alarm(int n) override;
     void on_draw() override {}
 };
 

@@ -3,11 +3,14 @@
 // beep, the spell slots and their notification, the play clock and the puzzle-hint test.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
 #include "families/puzle.hpp"
 #include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/ctrl_fixture.hpp"
 #include "menus/menu_nohp.hpp"
+#include "menus/sin_hp.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/bd_magias.hpp"
 #include "state/texts.hpp"
@@ -351,10 +354,11 @@ TEST_F(CtrlTest, DeathHandOverComesFromAlarmEight) {
     frames(119);
     EXPECT_EQ(rt().count<game::MenuNoHP>(), 0);
     frames(1);
-    EXPECT_EQ(rt().count<game::MenuNoHP>(), 1);
+    EXPECT_EQ(rt().count<game::MenuNoHP>(), 0) << "it hands over at once";
+    EXPECT_EQ(rt().count<game::SinHP>(), 1);
 }
 
-TEST_F(CtrlTest, GameOverStandInRestartsTheRespawnRoomHealed) {
+TEST_F(CtrlTest, GameOverContinueRestartsTheRespawnRoomPartlyHealed) {
     add_room(7, 960, 480);
     global.savedroom = 7;
     global.savedX = 96;
@@ -363,10 +367,14 @@ TEST_F(CtrlTest, GameOverStandInRestartsTheRespawnRoomHealed) {
     global.muerto = 1;
     global.lugar = -3;
     rt().create<game::MenuNoHP>(0, 0);
-    frames(2);
+    frames(21);
+    ASSERT_EQ(rt().find<game::SinHP>()->ok, 1);
+    rt().input().key_down(engine::key::z);
+    frames(1);
+    rt().input().key_up(engine::key::z);
+    frames(21);
     EXPECT_EQ(rt().room(), 7);
-    EXPECT_EQ(global.HP, global.maxHP);
-    EXPECT_EQ(global.muerto, 0);
+    EXPECT_EQ(global.HP, 10);
     EXPECT_EQ(global.lugar, -1);
     EXPECT_EQ(global.X, 96);
     EXPECT_EQ(global.Y, 144);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/keys.hpp"
 #include "families/enemigo.hpp"
 #include "frame/ctrl.hpp"
+#include "menus/sin_hp.hpp"
 #include "player/chara0_fixture.hpp"
 #include "state/sound.hpp"
 
@@ -349,6 +351,14 @@ TEST_F(RespawnTest, DeathEndsBackAtTheRespawnPointThroughTheGameOver) {
     EXPECT_EQ(int(p->sprite_index), p->spdo_muerto);
     EXPECT_EQ(p->x, 400);
     frames(62);
+    // The game-over screen fades in, and Z continues.
+    for (int i = 0; i < 30 && !(rt().find<game::SinHP>() && rt().find<game::SinHP>()->ok == 1); ++i)
+        frames(1);
+    ASSERT_NE(rt().find<game::SinHP>(), nullptr);
+    rt().input().key_down(engine::key::z);
+    frames(1);
+    rt().input().key_up(engine::key::z);
+    frames(22);
     Chara0* back = rt().find<Chara0>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->x, 200);

@@ -12,6 +12,7 @@
 #include "menus/menu_guardado.hpp"
 #include "menus/menu_nohp.hpp"
 #include "menus/menu_pausa.hpp"
+#include "menus/sin_hp.hpp"
 #include "state/refill.hpp"
 #include "state/sounds.hpp"
 #include "state/texts.hpp"
@@ -81,9 +82,14 @@ TEST_F(SavePoint, TheContinueAfterADeathTopsHerMagicUpTheSameWay) {
         global.MP = c.mp;
         global.maxMP = c.max_mp;
         rt().create<game::MenuNoHP>(0, 0);
-        frames(2);
+        ASSERT_TRUE(run_until([&] {
+            auto* s = rt().find<game::SinHP>();
+            return s && s->ok == 1;
+        }));
+        press_z();
+        ASSERT_TRUE(run_until([&] { return rt().find<game::SinHP>() == nullptr; }));
         EXPECT_EQ(global.MP, c.mp_after);
-        EXPECT_EQ(global.HP, global.maxHP);
+        EXPECT_EQ(global.HP, game::hp_floor(0, global.maxHP));
     }
 }
 
