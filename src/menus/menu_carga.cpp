@@ -12,6 +12,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
+#include "items/check_achievements.hpp"
 #include "menus/slot_card.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/game_state.hpp"
@@ -169,6 +170,7 @@ void MenuCarga::on_alarm(int n) {
 void MenuCarga::loaded() {
     ok = 1;
     hecho = 1;
+    check_achievements();
     carga_cabeceras(campos);
     play_FX(S_Barrera);
 }

@@ -1,11 +1,12 @@
-// Achievement tables and the grant call. Which store or service would receive a grant is chosen
-// per system; none is reachable in this build, so every grant is dropped, as the game does when
-// a service is signed out.
+// Achievement tables and the grant call. Which store or service receives a grant is chosen per
+// system: on the desktop the store kept on this computer; no phone service is linked into this
+// build, so a phone's grant is dropped, as the game does when a service is signed out.
 #include "platform/achievements.hpp"
 
 #include <array>
 
 #include "engine/data/base64.hpp"
+#include "platform/achievement_store.hpp"
 #include "state/global.hpp"
 #include "state/system.hpp"
 
@@ -28,17 +29,9 @@ constexpr std::array<const char*, kAchievementCount> kStoreNames{
     "ACH_LOSE",       "ACH_GLORY",      "ACH_FULL",        "ACH_TRAJE1",     "ACH_TRAJE2",
     "ACH_TRAJES",     "ACH_GULULUMU"};
 
-// No desktop store client and no phone game service are linked into this build.
-bool store_ready() { return false; }
+// No phone game service is linked into this build.
 bool phone_service_signed_in() { return false; }
-void post(const std::string& /*id*/) {}
-
-// The table whose id a grant posts on this system, or nullptr when nothing is reachable.
-const Table<std::string>* grant_table() {
-    if (on_console()) return nullptr;
-    if (on_phone_os()) return phone_service_signed_in() ? &global.android_ach : nullptr;
-    return store_ready() ? &global.steam_ach : nullptr;
-}
+void post_phone(const std::string& /*id*/) {}
 
 }  // namespace
 
@@ -49,6 +42,7 @@ std::string android_ach_id(int n) {
 }
 
 void init_achievements() {
+    if (store_running()) store_open();
     global.steam_achs = kAchievementCount;
     global.android_achs = kAchievementCount;
     global.steam_ach.assign(kAchievementCount, {});
@@ -60,9 +54,15 @@ void init_achievements() {
 }
 
 void achieve(double n) {
-    if (!(n >= 0 && n < kAchievementCount)) return;
-    const auto* table = grant_table();
-    if (table && table->in_range(n)) post((*table)[n]);
+    if (!(n >= 0 && n < kAchievementCount) || on_console()) return;
+    if (on_phone_os()) {
+        if (phone_service_signed_in() && global.android_ach.in_range(n))
+            post_phone(global.android_ach[n]);
+        return;
+    }
+    if (!store_running() || !store_stats_ready() || !global.steam_ach.in_range(n)) return;
+    const std::string& name = global.steam_ach[n];
+    if (!store_holds(name)) store_set(name);
 }
 
 void xbox_send_stat(int kind, double a, double b, double c, double d) {

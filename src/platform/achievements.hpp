@@ -14,8 +14,9 @@ inline constexpr int kAchievementCount = 52;
 void init_achievements();
 // The phone id of achievement n: the game's prefix and the base64 of the byte n + 1 without "=".
 std::string android_ach_id(int n);
-// Grants achievement n where a service is reachable; nothing on the console, nothing here, and
-// nothing for a number outside 0..51.
+// Grants achievement n where a service is reachable: on the desktop the store kept on this
+// computer (platform/achievement_store.hpp); nothing on the console, on a phone without its
+// service, or for a number outside 0..51.
 void achieve(double n);
 
 // Console statistics events by kind (12 place change, 2 progress and status, ...), with the

@@ -129,11 +129,18 @@ double current_startzone() {
     return indexar_rooms(room);
 }
 
-void write_rows(const Global& g, json& map, double& total) {
+// The older form leaves out the rows it never had and keeps the start zone it was given.
+struct FormaEscrita {
+    bool antigua = false;
+    double startzone = 0;
+};
+
+void write_rows(const Global& g, json& map, double& total, FormaEscrita forma = {}) {
     auto put = [&](const std::string& key, json v) {
         total += vek_map_save(map, key, std::move(v));
     };
     for (const Row& r : rows()) {
+        if (forma.antigua && r.nueva) continue;
         switch (r.fila) {
             case Fila::Numero:
                 put(r.key, as_json(g.*r.num));
@@ -166,7 +173,7 @@ void write_rows(const Global& g, json& map, double& total) {
                 break;
             }
             case Fila::Zona:
-                put(r.key, as_json(current_startzone()));
+                put(r.key, as_json(forma.antigua ? forma.startzone : current_startzone()));
                 break;
         }
     }
@@ -352,6 +359,14 @@ std::string partida_g(double /*slot*/) {
     write_rows(global, map, total);
     map["reliacode"] = codigo_integridad(total);
     return json_fixing(map);
+}
+
+std::string partida_g_antigua(json older, double startzone) {
+    if (!older.is_object()) older = json::object();
+    double total = 0;
+    write_rows(global, older, total, {true, startzone});
+    older["reliacode"] = codigo_integridad(total);
+    return json_fixing(older);
 }
 
 namespace {

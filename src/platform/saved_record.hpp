@@ -41,6 +41,11 @@ std::string vek_map_load_string(const nlohmann::json& map, const std::string& ke
 // The record of the live game state and the room running now. `slot` does not enter it.
 std::string partida_g(double slot);
 
+// An older version's record rewritten from the live game state: the rows of the older form
+// (no suit rows) put back into `older`, whose other keys stay, "startzone" the given index as it
+// is, and a fresh "reliacode" over those rows, so partida_c accepts the text.
+std::string partida_g_antigua(nlohmann::json older, double startzone);
+
 // Reads a record into a copy of the game state and, only when its code verifies, commits the
 // copy and sets `room_carga` to the room number the record's "startzone" names; returns 1.
 // Otherwise returns 0 and neither the game state nor `room_carga` changes. A record is rejected
