@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "engine/gfx/canvas.hpp"
@@ -363,3 +365,36 @@ TEST_F(PlayerNameTest, ConsoleNameIsEscapedOnlyBecauseItWouldBreakTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys of a shipped text file, in file order.
+std::vector<std::string> shipped_keys(const fs::path& file) {
+    std::vector<std::string> keys;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 2 && line.front() == '<' && line.back() == '>')
+            keys.push_back(line.substr(1, line.size() - 2));
+    return keys;
+}
+
+}  // namespace
+
+// Only the first of two equal keys is ever read, so a second one is a text nobody sees; and a
+// key one language lacks shows its name in that language.
+TEST(ShippedTexts, EachKeyOnceAndTheSameKeysInEveryLanguage) {
+    const fs::path lang = fs::path(ORVANE_SOURCE_DIR) / "Lang";
+    for (const char* kind : {"sys", "items"}) {
+        std::set<std::string> first;
+        for (const char* code : {"es", "en"}) {
+            const auto keys = shipped_keys(lang / code / (std::string(code) + kind + ".txt"));
+            ASSERT_FALSE(keys.empty()) << code << kind;
+            std::set<std::string> seen;
+            for (const auto& k : keys) EXPECT_TRUE(seen.insert(k).second) << code << kind << ": " << k;
+            if (first.empty())
+                first = seen;
+            else
+                EXPECT_EQ(seen, first) << kind << ": es and en differ";
+        }
+    }
+}
