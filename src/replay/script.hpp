@@ -8,8 +8,10 @@
 // NAME" (a new game's state, going to that room by name or number as --room does) or "FRAME
 // save" (what a save point does before its screen: her spot and facing into global.X, global.Y
 // and global.chara_dir, control taken, the save screen MenuGuardado made); "#" starts a comment.
-// Action
-// words and key names are read in any case ("Press", "ENTER", "F1").
+// "FRAME touch P down X Y" puts touch point P (0 to 4) down, or moves it while down, at (X, Y)
+// in game pixels, the view's and the overlay's own (not the window's, so a script means the same
+// at any window size); "FRAME touch P up" lifts it where it last was.
+// Action words and key names are read in any case ("Press", "ENTER", "F1").
 #pragma once
 
 #include <optional>
@@ -20,14 +22,15 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save };
+    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save, TouchDown, TouchUp };
     long frame = 0;
     Type type = Type::KeyDown;
     int key = 0;          // key events
     double amount = 0;    // hurt: the hit points, more than 0; set: the value
     std::string name;     // set: the global; room: the room, by name or number
     double index = -1;    // set: the table cell, -1 for a plain number
-    double x = 0, y = 0;  // walk: the point
+    double x = 0, y = 0;  // walk: the point; touch down: where, in game pixels
+    int point = 0;        // touch: the touch point, 0 to 4
 };
 
 // The last frame a script may name: a press's key-up one frame later still fits an int, so no

@@ -307,6 +307,12 @@ void open_save_screen(engine::Runtime& rt) {
     rt.create_kind(engine::kinds().find("MenuGuardado"), 0, 0);
 }
 
+// A touch point lifts where it last was: a script names only where it goes down or moves.
+void apply_touch(engine::Input& in, const replay::ScriptEvent& e) {
+    const bool down = e.type == replay::ScriptEvent::Type::TouchDown;
+    in.touch(e.point, down, down ? e.x : in.touch_x(e.point), down ? e.y : in.touch_y(e.point));
+}
+
 void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
            std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
@@ -331,6 +337,10 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
             break;
         case Type::Save:
             open_save_screen(rt);
+            break;
+        case Type::TouchDown:
+        case Type::TouchUp:
+            apply_touch(rt.input(), e);
             break;
         case Type::Walk:
             steer.emplace();
