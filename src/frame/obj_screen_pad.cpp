@@ -258,18 +258,19 @@ void objScreenPad::on_destroy() {
 }
 
 void objScreenPad::on_draw_overlay() {
-    engine::SpriteBank& sprites = rt().sprites();
-    if (!sprites.has("sp_gpad_stick") || !sprites.has("sp_gpad_buttons") ||
-        !sprites.has("sp_gpad_menu") || !sprites.has("sp_gpad_size"))
-        return;
+    // A test runtime without the game's art draws no pad rather than counting four misses a frame.
+    if (!rt().sprites().has("sp_gpad_stick")) return;
+    const int stick = rt().sprites().number_of("sp_gpad_stick");
+    const int face = rt().sprites().number_of("sp_gpad_buttons");
+    const int menu = rt().sprites().number_of("sp_gpad_menu");
+    const int loupe = rt().sprites().number_of("sp_gpad_size");
     engine::Canvas& c = rt().canvas();
     const bool smooth = c.smoothing();
     c.set_smoothing(true);
     const SizeRow& row = size_row(gps_size);
     const engine::Pixel white = engine::rgba(255, 255, 255), lit = engine::rgba(255, 160, 64);
-    c.draw_sprite_ext(sprites.number_of("sp_gpad_stick"), 0, 0, engine::kOverlayHeight,
-                      row.stick_scale, row.stick_scale, 0, white, pad_alpha);
-    const int face = sprites.number_of("sp_gpad_buttons"), menu = sprites.number_of("sp_gpad_menu");
+    c.draw_sprite_ext(stick, 0, 0, engine::kOverlayHeight, row.stick_scale, row.stick_scale, 0,
+                      white, pad_alpha);
     for (int b = 0; b < kButtons; ++b) {
         if (!has_button(b)) continue;
         const Region r = button(b);
@@ -278,8 +279,8 @@ void objScreenPad::on_draw_overlay() {
         c.draw_sprite_ext(round ? face : menu, round ? b : b - 4, r.x, r.y, s, s, 0,
                           button_lit(b) ? lit : white, pad_alpha);
     }
-    c.draw_sprite_ext(sprites.number_of("sp_gpad_size"), 0, overlay_width() - row.loupe_back,
-                      row.loupe_y, 1, 1, 0, white, pad_alpha);
+    c.draw_sprite_ext(loupe, 0, overlay_width() - row.loupe_back, row.loupe_y, 1, 1, 0, white,
+                      pad_alpha);
     c.set_smoothing(smooth);
 }
 
