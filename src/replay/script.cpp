@@ -148,6 +148,28 @@ std::optional<ScriptEvent> focus_event(long frame, const std::vector<std::string
     return e;
 }
 
+// "touch P down X Y" or "touch P up", the words after the frame.
+std::optional<ScriptEvent> touch_event(long frame, const std::vector<std::string>& words) {
+    if (words.size() != 3 && words.size() != 5) return std::nullopt;
+    const auto point = number(words[1]);
+    if (!point || *point < 0 || *point > 4 || *point != std::floor(*point)) return std::nullopt;
+    ScriptEvent e;
+    e.frame = frame;
+    e.point = int(*point);
+    const std::string action = lower(words[2]);
+    if (action == "up" && words.size() == 3) {
+        e.type = ScriptEvent::Type::TouchUp;
+        return e;
+    }
+    if (action != "down" || words.size() != 5) return std::nullopt;
+    const auto x = number(words[3]), y = number(words[4]);
+    if (!x || !y) return std::nullopt;
+    e.type = ScriptEvent::Type::TouchDown;
+    e.x = *x;
+    e.y = *y;
+    return e;
+}
+
 }  // namespace
 
 std::optional<long> parse_frame(std::string_view text) {
@@ -181,6 +203,12 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
         if (!words.empty() && lower(words[0]) == "set") {
             auto e = set_event(frame, words);
             if (!e) return bad("expected FRAME set NAME VALUE or FRAME set NAME INDEX VALUE");
+            events.push_back(std::move(*e));
+            continue;
+        }
+        if (!words.empty() && lower(words[0]) == "touch") {
+            auto e = touch_event(frame, words);
+            if (!e) return bad("expected FRAME touch P down X Y or FRAME touch P up (P 0 to 4)");
             events.push_back(std::move(*e));
             continue;
         }

@@ -13,6 +13,9 @@
 // "FRAME pad N up B", "FRAME pad N press B" (down at FRAME, up at FRAME + 1), "FRAME pad N axis A
 // V" (A at V, -1..1), with buttons and axes by their names or numbers (pad_controls.hpp), and
 // "FRAME focus lost|gained" (another window takes the keyboard, or gives it back).
+// "FRAME touch P down X Y" puts touch point P (0 to 4) down, or moves it while down, at (X, Y)
+// in game pixels, the view's and the overlay's own (not the window's, so a script means the same
+// at any window size); "FRAME touch P up" lifts it where it last was.
 // Action words, key names and pad controls are read in any case ("Press", "ENTER", "F1", "DpUp").
 #pragma once
 
@@ -24,7 +27,7 @@
 namespace replay {
 
 struct ScriptEvent {
-    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save, Pad, Focus };
+    enum class Type { KeyDown, KeyUp, Hurt, Set, Walk, Room, Save, Pad, Focus, TouchDown, TouchUp };
     enum class PadAction { Connect, Lose, Down, Up, Axis };
     long frame = 0;
     Type type = Type::KeyDown;
@@ -32,7 +35,8 @@ struct ScriptEvent {
     double amount = 0;    // hurt: the hit points, more than 0; set: the value
     std::string name;     // set: the global; room: the room, by name or number
     double index = -1;    // set: the table cell, -1 for a plain number
-    double x = 0, y = 0;  // walk: the point
+    double x = 0, y = 0;  // walk: the point; touch down: where, in game pixels
+    int point = 0;        // touch: the touch point, 0 to 4
     // pad: the slot, what happens to it, the button or axis and the axis's value; connect takes
     // the description from `name`
     int pad = 0;

@@ -70,6 +70,7 @@
     V(START,    double,      jgamepad,           c.touch_mode(g) ? 0 : 1)                          \
     V(START,    double,      mobile_control,     0)                                                \
     V(START,    double,      dhandler,           -1)                                               \
+    V(START,    double,      gpad_put,           0)                                                \
     V(START,    NumberMap,   keyjoy,             c.default_pad_maps().keyjoy)                      \
     V(START,    TextMap,     keyjoyR,            c.default_pad_maps().keyjoyR)                     \
     /* Console and store */                                                                        \

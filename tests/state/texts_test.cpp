@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/text.hpp"
@@ -390,7 +390,8 @@ TEST(ShippedTexts, EachKeyOnceAndTheSameKeysInEveryLanguage) {
             const auto keys = shipped_keys(lang / code / (std::string(code) + kind + ".txt"));
             ASSERT_FALSE(keys.empty()) << code << kind;
             std::set<std::string> seen;
-            for (const auto& k : keys) EXPECT_TRUE(seen.insert(k).second) << code << kind << ": " << k;
+            for (const auto& k : keys)
+                EXPECT_TRUE(seen.insert(k).second) << code << kind << ": " << k;
             if (first.empty())
                 first = seen;
             else

@@ -335,6 +335,12 @@ void apply_focus(engine::Runtime& rt, const replay::ScriptEvent& e) {
         headless->pretend_focus(e.focused);
 }
 
+// A touch point lifts where it last was: a script names only where it goes down or moves.
+void apply_touch(engine::Input& in, const replay::ScriptEvent& e) {
+    const bool down = e.type == replay::ScriptEvent::Type::TouchDown;
+    in.touch(e.point, down, down ? e.x : in.touch_x(e.point), down ? e.y : in.touch_y(e.point));
+}
+
 void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
            std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
@@ -365,6 +371,10 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
             break;
         case Type::Focus:
             apply_focus(rt, e);
+            break;
+        case Type::TouchDown:
+        case Type::TouchUp:
+            apply_touch(rt.input(), e);
             break;
         case Type::Walk:
             steer.emplace();

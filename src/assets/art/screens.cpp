@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assets/art/routines.hpp"
 #include "engine/core/mathx.hpp"
@@ -52,6 +53,12 @@ const char* glyph(char c) {
     switch (c) {
         case 'A':
             return " ### #   ##   #######   ##   ##   #";
+        case 'C':
+            return " ### #   ##    #    #    #   # ### ";
+        case 'T':
+            return "#####  #    #    #    #    #    #  ";
+        case 'Y':
+            return "#   ##   # # #   #    #    #    #  ";
         case 'B':
             return "#### #   ##   ##### #   ##   ##### ";
         case 'E':
@@ -319,6 +326,74 @@ void sign_in_icon(Frame& f) {
     if (state == 2) p.ball(w * 0.8, h * 0.22, w * 0.13, h * 0.13, rgba(80, 220, 110));
 }
 
+// The touch pad's stick base: a dark disc inside a light rim with a chevron at each of the four
+// straight directions, so the thumb knows where it steers.
+void touch_stick(Frame& f) {
+    Painter p(f.img);
+    const double cx = f.img.width / 2.0, cy = f.img.height / 2.0, r = f.img.width / 2.0 - 4;
+    const Pixel rim = f.look.color(0, rgba(235, 235, 245)),
+                fill = f.look.color(1, rgba(40, 40, 60));
+    p.ellipse(cx, cy, r, r, fill);
+    p.ring(cx, cy, r, r, r * 0.06, rim);
+    p.ring(cx, cy, r * 0.32, r * 0.32, r * 0.03, with_alpha(rim, 160));
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * kPi / 2, ca = std::cos(a), sa = -std::sin(a);
+        const double tip = r * 0.86, base = r * 0.62, half = r * 0.14;
+        p.polygon({{cx + ca * tip, cy + sa * tip},
+                   {cx + ca * base - sa * half, cy + sa * base + ca * half},
+                   {cx + ca * base + sa * half, cy + sa * base - ca * half}},
+                  rim);
+    }
+}
+
+// One round face button per frame, its letter from "text" (one letter a frame) and its colour
+// from the colour list, in the order of the frames.
+void touch_button(Frame& f) {
+    Painter p(f.img);
+    const std::string letters = f.look.str("text", "YAXB");
+    const std::size_t i = std::size_t(f.index);
+    const Pixel face = f.look.color(i, rgba(200, 200, 210));
+    const double cx = f.img.width / 2.0, cy = f.img.height / 2.0, r = f.img.width / 2.0 - 3;
+    p.ball(cx, cy, r, r, face);
+    p.ring(cx, cy, r, r, std::max(2.0, r * 0.06), rgba(245, 245, 250));
+    const int cell = std::max(1, f.img.height / 14);
+    const std::string letter = i < letters.size() ? letters.substr(i, 1) : "";
+    block_text(p, letter, int(cx - 2.5 * cell), int(cy - 3.5 * cell), cell, rgba(255, 255, 255));
+}
+
+// A flat menu button per frame, its word from "text" (words split by "|").
+void touch_menu(Frame& f) {
+    Painter p(f.img);
+    std::vector<std::string> words{""};
+    for (char ch : f.look.str("text", "SELECT|START")) {
+        if (ch == '|')
+            words.emplace_back();
+        else
+            words.back().push_back(ch);
+    }
+    const std::string word = std::size_t(f.index) < words.size() ? words[f.index] : "";
+    const int w = f.img.width, h = f.img.height, r = h / 2 - 2;
+    const Pixel fill = f.look.color(0, rgba(70, 70, 90)), edge = rgba(235, 235, 245);
+    p.rect(r, 2, w - 2 * r, h - 4, fill);
+    p.ellipse(r + 1, h / 2.0, r, r, fill);
+    p.ellipse(w - r - 1, h / 2.0, r, r, fill);
+    p.rect(r, 2, w - 2 * r, 3, edge), p.rect(r, h - 5, w - 2 * r, 3, edge);
+    const int cell = std::max(1, std::min(h / 12, (w - 2 * r) / std::max(1, int(word.size()) * 6)));
+    const int tw = int(word.size()) * 6 * cell - cell;
+    block_text(p, word, (w - tw) / 2, (h - 7 * cell) / 2, cell, rgba(255, 255, 255));
+}
+
+// The pad's size button: a magnifying glass.
+void loupe(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height;
+    const Pixel metal = f.look.color(0, rgba(235, 235, 245));
+    p.thick_line(w * 0.58, h * 0.58, w * 0.88, h * 0.88, w * 0.07, metal);
+    p.ellipse(w * 0.4, h * 0.4, w * 0.28, h * 0.28, rgba(150, 200, 255, 180));
+    p.ring(w * 0.4, h * 0.4, w * 0.3, h * 0.3, w * 0.07, metal);
+    p.outline();
+}
+
 }  // namespace
 
 void add_screen_routines(RoutineTable& t) {
@@ -334,6 +409,10 @@ void add_screen_routines(RoutineTable& t) {
     t["skull_icon"] = skull_icon;
     t["button"] = button;
     t["sign_in_icon"] = sign_in_icon;
+    t["touch_stick"] = touch_stick;
+    t["touch_button"] = touch_button;
+    t["touch_menu"] = touch_menu;
+    t["loupe"] = loupe;
 }
 
 }  // namespace art

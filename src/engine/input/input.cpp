@@ -30,16 +30,31 @@ void Input::key_down(int raw_key) {
     if (!in_range(raw_key, key_slots) || pressed_as_[raw_key] >= 0) return;
     const int key = remap_[raw_key];
     pressed_as_[raw_key] = key;
+    hold(key, true);
+}
+
+void Input::key_up(int raw_key) {
+    if (!in_range(raw_key, key_slots) || pressed_as_[raw_key] < 0) return;
+    let_go(std::exchange(pressed_as_[raw_key], -1), true);
+}
+
+void Input::hold(int key, bool with_event) {
     if (hold_count_[key]++ > 0) return;
+    if (!with_event) {
+        keys_.held[key] = true;
+        return;
+    }
     keys_.set(key, true);
     key_events_.push_back({key, true});
     last_key_ = key;
 }
 
-void Input::key_up(int raw_key) {
-    if (!in_range(raw_key, key_slots) || pressed_as_[raw_key] < 0) return;
-    const int key = std::exchange(pressed_as_[raw_key], -1);
+void Input::let_go(int key, bool with_event) {
     if (--hold_count_[key] > 0) return;
+    if (!with_event) {
+        keys_.held[key] = false;
+        return;
+    }
     keys_.set(key, false);
     key_events_.push_back({key, false});
 }
@@ -57,6 +72,53 @@ void Input::touch(int point, bool down, double x, double y) {
     if (!in_range(point, touch_points)) return;
     touch_pos_[point] = {x, y};
     touch_.set(point, down);
+    refresh_touch_regions();
+}
+
+int Input::add_touch_region(double x, double y, double width, double height, int key) {
+    if (!in_range(key, key_slots)) return 0;
+    regions_.push_back({next_region_id_, x, y, width, height, key});
+    refresh_touch_regions();
+    return next_region_id_++;
+}
+
+void Input::remove_touch_region(int id) {
+    const auto it = std::find_if(regions_.begin(), regions_.end(),
+                                 [id](const TouchRegion& r) { return r.id == id; });
+    if (it == regions_.end()) return;
+    if (it->held) let_go(it->key, true);
+    regions_.erase(it);
+}
+
+bool Input::touch_region_held(int id) const {
+    return std::any_of(regions_.begin(), regions_.end(),
+                       [id](const TouchRegion& r) { return r.id == id && r.held; });
+}
+
+void Input::refresh_touch_regions() {
+    for (TouchRegion& r : regions_) {
+        bool inside = false;
+        for (int p = 0; p < touch_points && !inside; ++p) {
+            const TouchPoint& t = touch_pos_[p];
+            inside = touch_.held[p] && r.x <= t.x && t.x < r.x + r.width && r.y <= t.y &&
+                     t.y < r.y + r.height;
+        }
+        if (inside == r.held) continue;
+        r.held = inside;
+        if (inside)
+            hold(r.key, true);
+        else
+            let_go(r.key, true);
+    }
+}
+
+void Input::hold_quietly(int key, bool down) {
+    if (!in_range(key, key_slots) || quiet_[key] == down) return;
+    quiet_[key] = down;
+    if (down)
+        hold(key, false);
+    else
+        let_go(key, false);
 }
 
 void Input::gamepad_connect(int slot, std::string description) {

@@ -12,6 +12,16 @@
 // - Mouse buttons use SDL's numbers (1 left, 2 middle, 3 right).
 // - Gamepad axes are clamped to -1..1 (not-a-number reads as 0); a lost pad reads as idle.
 // - Connecting a slot that is already connected only renews its description (no event).
+// - A touch region is a rectangle in touch coordinates, its left and top edges inside and its
+//   right and bottom edges outside. It holds its key (not remapped) while any touch point that
+//   is down lies inside it, with the press and release events the keyboard would give; it is
+//   tested whenever a point, the region list or a region changes, so a region added under a
+//   finger goes down at once and a removed region lets its key go.
+// - A quiet hold (an on-screen stick's) makes a key read as held, with no event and no
+//   pressed or released edge: the control that holds it sends its own presses and releases to
+//   whom it chooses.
+// - Holds add up: a key is held while a raw key, a region or a quiet hold holds it; its press
+//   event comes with the first hold and its release with the last, none when that one is quiet.
 #pragma once
 
 #include <array>
@@ -95,6 +105,12 @@ class Input {
     double touch_x(int point) const;
     double touch_y(int point) const;
 
+    // Returns the region's id, never reused.
+    int add_touch_region(double x, double y, double width, double height, int key);
+    void remove_touch_region(int id);
+    bool touch_region_held(int id) const;
+    void hold_quietly(int key, bool down);
+
   private:
     // Down/pressed/released flags for one family of buttons.
     template <std::size_t N>
@@ -113,8 +129,18 @@ class Input {
         double x = 0, y = 0;
     };
 
+    struct TouchRegion {
+        int id;
+        double x, y, width, height;
+        int key;
+        bool held = false;
+    };
+
     const Pad* pad(int slot) const;
     Pad* pad(int slot);
+    void hold(int key, bool with_event);
+    void let_go(int key, bool with_event);
+    void refresh_touch_regions();
 
     std::array<int, key_slots> remap_{};
     std::array<int, key_slots> pressed_as_{};  // raw key -> key it went down as, -1 when up
@@ -128,6 +154,9 @@ class Input {
 
     Edges<touch_points> touch_;
     std::array<TouchPoint, touch_points> touch_pos_{};
+    std::vector<TouchRegion> regions_;
+    int next_region_id_ = 1;
+    std::bitset<key_slots> quiet_;
 
     std::array<Pad, gamepad_slots> pads_{};
     std::vector<GamepadEvent> gamepad_events_;
