@@ -283,17 +283,19 @@ TEST_F(Pairing, AtTheTitlesStartScreenASignedInUserTakesOverTheTitle) {
     if (!dynamic_cast<PairingTestTitle*>(rt().create_kind(title, 0, 0)))
         GTEST_SKIP() << "Menu_inicial is another test's stand-in in this run";
     PairingTestTitle::reloads = 0;
-    // The user's own settings say English; the title was in Spanish.
-    global.lang = 1;
+    // The user's own settings have the music off; the console's language is English while the
+    // title still reads Spanish.
+    global.musica = 0;
     ASSERT_TRUE(game::guardar_ajustes());
-    global.lang = 0;
+    global.musica = 1;
+    global.lang = 1;
     global.st_lang = "es";
     in().gamepad_connect(0, "Pad");
     make_maper();
     tap(0, b::a);
     EXPECT_EQ(global.active_user, 3);
     EXPECT_EQ(console.save_owners, std::vector<double>{3});
-    EXPECT_EQ(global.lang, 1);
+    EXPECT_EQ(global.musica, 0);
     EXPECT_EQ(global.st_lang, "en");
     EXPECT_EQ(PairingTestTitle::reloads, 1);
     EXPECT_EQ(console.event_names(), std::vector<std::string>{"PlayerSessionStart"});
