@@ -15,7 +15,7 @@
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
 #include "frame/frozen_stuff.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/resizer.hpp"

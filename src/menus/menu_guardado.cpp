@@ -12,7 +12,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/ctrl.hpp"
 #include "menus/slot_card.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"

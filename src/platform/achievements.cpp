@@ -65,14 +65,4 @@ void achieve(double n) {
     if (!store_holds(name)) store_set(name);
 }
 
-void xbox_send_stat(int kind, double a, double b, double c, double d) {
-    if (!on_console() || global.active_user < 0 || !console_stat_service) return;
-    console_stat_service(kind, a, b, c, d);
-}
-
-void xbox_set_string(const std::string& text) {
-    if (!on_console() || global.active_user < 0 || text == global.latest_rich) return;
-    global.latest_rich = text;
-}
-
 }  // namespace game

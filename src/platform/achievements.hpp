@@ -1,7 +1,6 @@
 // The game's 52 achievements: the desktop store's names and the phone service's ids, filled
-// at start-up, and the grant call game code makes when the player earns one; and the console's
-// statistics events and presence text. This build has no store client, phone service or console
-// service, so a grant or an event goes nowhere; each is still safe from any caller.
+// at start-up, and the grant call game code makes when the player earns one. This build has no
+// store client or phone service, so a grant goes nowhere; it is still safe from any caller.
 #pragma once
 
 #include <string>
@@ -18,15 +17,5 @@ std::string android_ach_id(int n);
 // computer (platform/achievement_store.hpp); nothing on the console, on a phone without its
 // service, or for a number outside 0..51.
 void achieve(double n);
-
-// Console statistics events by kind (12 place change, 2 progress and status, ...), with the
-// kind's four values (callers pass 0 for those a kind does not use). Sent only on the console
-// with a signed-in user, to the service a console build sets here; nothing anywhere else.
-using ConsoleStatService = void (*)(int kind, double a, double b, double c, double d);
-inline ConsoleStatService console_stat_service = nullptr;
-void xbox_send_stat(int kind, double a = 0, double b = 0, double c = 0, double d = 0);
-// The signed-in user's presence text, on the console only and only when it differs from the
-// last one set (global.latest_rich); an empty text is remembered but not shown.
-void xbox_set_string(const std::string& text);
 
 }  // namespace game

@@ -3,17 +3,23 @@
 #include "platform/gamepad_maper.hpp"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/data/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "platform/buttons.hpp"
+#include "platform/console_services.hpp"
 #include "platform/device_kind.hpp"
 #include "state/global.hpp"
+#include "state/settings.hpp"
 #include "state/system.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 
@@ -26,6 +32,9 @@ namespace key = engine::key;
 constexpr double kLimit = 0.4;
 constexpr double kTriggerPress = 0.5;
 constexpr int kWatchFrames = 60;
+constexpr int kSignOutFrames = 30;
+constexpr int kGamerPictureSize = 64;
+constexpr int kTitleReload = 15;  // Menu_inicial: read its texts again
 // The user events the translator performs on others, by the receivers' numbers.
 constexpr int kCtrlRefresh = 1;        // CTRL, Menu_inicial, Menu: refresh the key names
 constexpr int kHeroSlotNotice = 11;    // Chara0
@@ -95,6 +104,23 @@ bool title_waits_for_pad() {
     return paso.found && paso.value == -1;
 }
 
+// The title's input switch: it takes keys only while its `ok` is 1.
+bool title_accepts_input() {
+    const engine::KindId k = kind_named("Menu_inicial");
+    engine::Instance* title = k == engine::kUnknownKind ? nullptr : engine::rt().first(k);
+    if (!title) return false;
+    NumberFields ok("ok");
+    title->visit_fields(ok);
+    return ok.found && ok.value == 1;
+}
+
+// The title shows its start screen (the console's "press A"), the same state as the pad choice.
+bool title_start_screen() { return in_title_room() && title_waits_for_pad(); }
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
 // check_gamepad on the hero, through her named fields.
 void reset_hero_pad() {
     const engine::KindId k = kind_named("Chara0");
@@ -123,7 +149,9 @@ void GamePadMaper::on_create() {
     reload_joy_buttons();
     get_buttons_config(*this);
     auto& in = engine::rt().input();
-    if (global.jgamepad == 1 || global.bt_gamepad >= 0) {
+    if (on_console()) {
+        console_create();
+    } else if (global.jgamepad == 1 || global.bt_gamepad >= 0) {
         if (global.bt_gamepad >= 0) {
             gpagn = global.bt_gamepad;
         } else {
@@ -158,6 +186,17 @@ bool GamePadMaper::joystick_now() const {
 }
 
 void GamePadMaper::on_alarm(int n) {
+    if (n == kQuestionAnswer) {
+        console_question_answer();
+        return;
+    }
+    if (n == kSignOutWatch) {
+        const double user = global.active_user;
+        if (user != kNoUser && !console_services().signed_in(user) && !title_start_screen())
+            call(console_links().freeze_game);
+        alarm[kSignOutWatch] = kSignOutFrames;
+        return;
+    }
     if (n != kJoystickWatch) return;
     _joystick = joystick_now() ? 1 : 0;
     if (_joystick != pjoy) {
@@ -172,6 +211,8 @@ void GamePadMaper::on_user(int n) {
         reload_joy_buttons();
     else if (n == kTakeWasd)
         _wasd = global._wasd;
+    else if (n == kShowAccountPicker && on_console())
+        show_picker(int(global.playing_index));
 }
 
 void GamePadMaper::on_key_press(int k) {
@@ -203,7 +244,12 @@ void GamePadMaper::device_changed() {
 }
 
 void GamePadMaper::on_begin_step() {
-    if (on_console()) return;
+    if (on_console()) {
+        for (const engine::GamepadEvent& e : engine::rt().input().gamepad_events())
+            if (!e.found) console_pad_lost(e.slot);
+        for (const PickerResult& r : console_services().picker_results()) console_picker_answer(r);
+        return;
+    }
     for (const engine::GamepadEvent& e : engine::rt().input().gamepad_events()) {
         if (e.found)
             pad_found();
@@ -269,6 +315,7 @@ void GamePadMaper::pad_lost() {
 
 void GamePadMaper::on_step() {
     if (question_mode()) return;
+    if (on_console() && showing_account_picker != 0) return;
     if (pairing()) return;
     if (on_console() && global.frozenMode != 0) return;
     if (_gamepad != 0)
@@ -322,8 +369,8 @@ bool GamePadMaper::question_mode() {
 }
 
 bool GamePadMaper::pairing() {
-    if (on_console() || global.bt_gamepad != -2 || !in_title_room() || !title_waits_for_pad())
-        return false;
+    if (on_console()) return console_pairing();
+    if (global.bt_gamepad != -2 || !in_title_room() || !title_waits_for_pad()) return false;
     const auto& in = engine::rt().input();
     for (int i = 0; i < engine::Input::gamepad_slots; ++i) {
         if (in.gamepad_connected(i) && in.gamepad_released(i, pad_button::a)) {
@@ -458,6 +505,140 @@ void GamePadMaper::translate_keyboard() {
         user_of("Chara0", kHeroOpenMenu);
         user_of("Menu", kMenuClose);
     }
+}
+
+// --- the console's pairing of user and pad ----------------------------------------------
+
+void GamePadMaper::console_create() {
+    const auto& in = engine::rt().input();
+    const int p = int(global.playing_index);
+    if (p >= 0 && in.gamepad_connected(p) &&
+        console_services().user_of_pad(p) == global.active_user) {
+        gpagn = p;
+    } else {
+        global.playing_index = -1;
+        global.active_user = kNoUser;
+    }
+    alarm[kSignOutWatch] = kSignOutFrames;
+}
+
+bool GamePadMaper::console_pairing() {
+    auto& rt = engine::rt();
+    if (rt.room_info().name == "RPelorix" || console_services().constrained()) return false;
+    const bool wanted = global.frozenMode != 0 || global.playing_index < 0 ||
+                        global.active_user == kNoUser || title_start_screen();
+    if (!wanted || (in_title_room() && !title_accepts_input())) return false;
+    const ConsoleServices& s = console_services();
+    const auto& in = rt.input();
+    for (int p = 0; p < engine::Input::gamepad_slots; ++p) {
+        if (!in.gamepad_connected(p) || !in.gamepad_released(p, pad_button::a)) continue;
+        const double u = s.user_of_pad(p);
+        const double active = global.active_user;
+        const bool unusable = u == kNoUser || !s.signed_in(u) || s.guest(u);
+        const bool other = u != active && active != kNoUser && !title_start_screen();
+        if (unusable || other) {
+            show_picker(p);
+            break;
+        }
+        const bool was_frozen = global.frozenMode != 0;
+        pair(p, u);
+        if (in_title_room() && !was_frozen) take_over_title(u);
+        break;
+    }
+    return true;
+}
+
+void GamePadMaper::show_picker(int pad) {
+    picker_request = console_services().show_account_picker(pad);
+    showing_account_picker = 1;
+}
+
+void GamePadMaper::pair(int pad, double user) {
+    ConsoleServices& s = console_services();
+    if (global.active_user != kNoUser && global.active_user != user) xbox_send_stat(7, 0);
+    global.playing_index = pad;
+    gpagn = pad;
+    global.active_user = user;
+    global.guid_str = xbox_get_id();
+    global.spr_gamerpicture = s.gamer_picture(user, kGamerPictureSize);
+    global.display_name = playername_fix(s.display_name(user));
+    _gamepad = 1;
+    s.set_up_statistics(user);
+    call(console_links().unfreeze_game);
+    xbox_send_stat(6);
+}
+
+// The title belongs to the new user: that user's save data, settings, language and glory mode.
+void GamePadMaper::take_over_title(double user) {
+    auto& rt = engine::rt();
+    console_services().set_save_owner(user);
+    cargar_ajustes();
+    if (rt.files().exists("tarnosys/mpd")) global.enablepain = 1;
+    const auto& codes = global.st_lang_x;
+    if (global.lang >= 0 && global.lang < double(codes.size()))
+        global.st_lang = codes[std::size_t(global.lang)];
+    user_of("Menu_inicial", kTitleReload);
+    rt.restart_room();
+}
+
+void GamePadMaper::console_picker_answer(const PickerResult& r) {
+    if (r.request != picker_request) return;
+    const double active = global.active_user;
+    if (r.user == kNoUser) {
+        showing_account_picker = 0;
+        return;
+    }
+    if (r.user == active || active == kNoUser || title_start_screen()) {
+        showing_account_picker = 0;
+        const bool was_frozen = global.frozenMode != 0;
+        pair(r.pad, r.user);
+        if (r.user != active && in_title_room() && !was_frozen) take_over_title(r.user);
+        return;
+    }
+    gpagn = r.pad;
+    _gamepad = 1;
+    prp_playing_index = r.pad;
+    prp_active_user = r.user;
+    mos_changing = 1;
+    if (const auto& ask = console_links().ask)
+        ask(*this, systext_get("changing_lost"), systext_get("no"), systext_get("yes"));
+}
+
+void GamePadMaper::console_question_answer() {
+    if (const auto& answer = console_links().answer_of) {
+        const double a = answer(*this);
+        if (a >= 0) sel = a;
+    }
+    mos_changing = 0;
+    auto& rt = engine::rt();
+    if (sel == 1) {
+        showing_account_picker = 0;
+        pair(int(prp_playing_index), prp_active_user);
+        console_services().set_save_owner(prp_active_user);
+        if (in_title_room()) {
+            rt.restart_room();
+        } else {
+            // A new user outside the title runs the whole start-up again, as a fresh game.
+            rt.audio().stop_all();
+            global._music = -1;
+            const int first = rt.room_number("RINIT");
+            if (first >= 0) rt.goto_room(first);
+        }
+    } else if (in_title_room() || global.frozenMode != 0) {
+        show_picker(int(prp_playing_index));
+    } else {
+        showing_account_picker = 0;
+    }
+    global.ok = p_oky;
+}
+
+void GamePadMaper::console_pad_lost(int slot) {
+    if (gpagn < 0 || slot > gpagn) return;
+    gpagn = -1;
+    _gamepad = 0;
+    global.playing_index = -1;
+    device_changed();
+    call(console_links().freeze_game);
 }
 
 bool GamePadMaper::clear_latch(int k) {

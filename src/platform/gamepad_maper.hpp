@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct PickerResult;
+
 // The Windows legacy joystick 1. This build runs where there is none; tests put in a fake.
 class LegacyJoystick {
   public:
@@ -32,8 +34,10 @@ constexpr int left_x = 0, left_y = 1, trigger_l = 4, trigger_r = 5;
 class GamePadMaper : public engine::Instance {
     ENGINE_KIND(GamePadMaper, engine::Instance)
   public:
-    enum : int { kJoystickWatch = 0 };                     // alarms
-    enum : int { kReloadJoyButtons = 0, kTakeWasd = 10 };  // user events
+    // Alarms; kQuestionAnswer is the one Elegir runs on its asker.
+    enum : int { kJoystickWatch = 0, kQuestionAnswer = 5, kSignOutWatch = 10 };
+    // User events; kShowAccountPicker is the title's option for changing the console user.
+    enum : int { kReloadJoyButtons = 0, kTakeWasd = 10, kShowAccountPicker = 15 };
 
     double _gamepad = 0;   // a pad is the active input
     double gpagn = -1;     // its device index
@@ -55,6 +59,13 @@ class GamePadMaper : public engine::Instance {
     // The triggers are axes; they count as pressed past half way.
     bool trigger_l_down = false, trigger_r_down = false;
     double p_oky = 1, nsuspend = 0;  // the console freeze's copies
+    // The console's pairing: the account picker is up (nothing else is translated meanwhile),
+    // the pad and user a yes/no question offers to take over, that question is open, its answer.
+    double showing_account_picker = 0;
+    double prp_playing_index = -1, prp_active_user = -1;
+    double mos_changing = 0;
+    double sel = 0;
+    double picker_request = -1;  // the pending picker's identifier; other answers are stale
 
     void on_create() override;
     void on_begin_step() override;
@@ -69,6 +80,15 @@ class GamePadMaper : public engine::Instance {
     bool clear_latch(int key);
 
   private:
+    // The console's share: which pad and user play, the picker, the question and the watch.
+    void console_create();
+    bool console_pairing();
+    void console_pad_lost(int slot);
+    void console_picker_answer(const PickerResult& r);
+    void console_question_answer();
+    void show_picker(int pad);
+    void pair(int pad, double user);
+    void take_over_title(double user);
     void reload_joy_buttons();
     bool joystick_now() const;
     void pad_found();

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/runtime.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "rooms/setup_routines.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_fake.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/system.hpp"
@@ -34,20 +34,26 @@ std::vector<std::pair<int, double>>& sent() {
     return events;
 }
 
+// The place change and the progress half of the progress-and-status pair, by their kinds.
+class PlaceConsole : public testing_support::RecordingConsole {
+  public:
+    void fire_event(const std::string& name, const std::vector<game::StatField>&) override {
+        if (name == "PlaceChange") sent().emplace_back(kPlaceChange, global.lugar);
+        if (name == "GameProgress") sent().emplace_back(kProgress, global.lugar);
+    }
+};
+
 class PlaceMarker : public testing_support::PlacedTest {
   protected:
     PlaceMarker() {
         speak("es", 0);
         global.musica = 1;
         // On the console with a signed-in user, where presence and statistics are told.
-        game::pretend_system_for_tests(game::OsKind::XboxOne, game::DeviceKind::Console);
+        console_.signed_in_users.insert(0);
         global.active_user = 0;
         sent().clear();
-        game::console_stat_service = [](int kind, double, double, double, double) {
-            sent().emplace_back(kind, global.lugar);
-        };
     }
-    ~PlaceMarker() override { game::console_stat_service = nullptr; }
+    PlaceConsole console_;
 
     static void speak(const char* code, double lang) {
         global.lang = lang;

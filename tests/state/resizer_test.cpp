@@ -175,6 +175,7 @@ TEST_F(ResizerTest, WebKeysOpenNothingInABuildWithoutPages) {
 TEST_F(ResizerTest, RoomEndReportsTheMonsterCountOnce) {
     static std::vector<std::pair<int, double>> sent;
     sent.clear();
+    const auto keep = game::Resizer::report_stat;
     game::Resizer::report_stat = [](int kind, double v) { sent.emplace_back(kind, v); };
     enter("room7");
     rt().find<game::Resizer>()->monsters_defeat = 3;
@@ -183,7 +184,7 @@ TEST_F(ResizerTest, RoomEndReportsTheMonsterCountOnce) {
     frames(1);
     rt().goto_room(7);
     frames(1);
-    game::Resizer::report_stat = nullptr;
+    game::Resizer::report_stat = keep;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::pair<int, double>{13, 3}));
 }

@@ -394,6 +394,30 @@ void loupe(Frame& f) {
     p.outline();
 }
 
+// The console's frozen screen: a pad seen from above, its grips, sticks, d-pad and the four face
+// buttons; on odd frames the A button lights, asking for a press.
+void controller(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height, cx = w / 2, cy = h / 2;
+    const Pixel body = f.look.color(0, rgba(70, 74, 84)), dark = rgba(30, 32, 38);
+    for (int s = -1; s <= 1; s += 2)
+        p.ellipse(cx + s * w * 0.3, cy + h * 0.12, w * 0.18, h * 0.36, body);
+    p.ellipse(cx, cy - h * 0.04, w * 0.4, h * 0.3, body);
+    p.ball(cx - w * 0.26, cy - h * 0.08, w * 0.07, w * 0.07, dark);
+    p.ball(cx + w * 0.12, cy + h * 0.14, w * 0.07, w * 0.07, dark);
+    const double dx = cx - w * 0.12, dy = cy + h * 0.14, arm = w * 0.045;
+    p.rect(int(dx - arm), int(dy - arm / 3), int(2 * arm), int(arm * 2 / 3), dark);
+    p.rect(int(dx - arm / 3), int(dy - arm), int(arm * 2 / 3), int(2 * arm), dark);
+    const double bx = cx + w * 0.26, by = cy - h * 0.08, gap = w * 0.05, r = w * 0.028;
+    const bool lit = f.index % 2 == 1;
+    p.ball(bx, by + gap, r, r, lit ? rgba(140, 255, 140) : rgba(60, 170, 70));  // A
+    p.ball(bx + gap, by, r, r, rgba(200, 60, 60));                              // B
+    p.ball(bx - gap, by, r, r, rgba(60, 110, 210));                             // X
+    p.ball(bx, by - gap, r, r, rgba(220, 190, 60));                             // Y
+    p.ball(cx, cy - h * 0.2, w * 0.04, w * 0.04, rgba(220, 220, 230));
+    p.outline();
+}
+
 }  // namespace
 
 void add_screen_routines(RoutineTable& t) {
@@ -413,6 +437,7 @@ void add_screen_routines(RoutineTable& t) {
     t["touch_button"] = touch_button;
     t["touch_menu"] = touch_menu;
     t["loupe"] = loupe;
+    t["controller"] = controller;
 }
 
 }  // namespace art
