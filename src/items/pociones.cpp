@@ -17,11 +17,11 @@ namespace {
 
 constexpr double kDescuento = 0.75;  // suit 1's discount holds from this share of maxHP
 
-void anillo(const char* sprite) {
+void anillo(int sprite) {
     engine::Runtime& rt = engine::rt();
     const Chara0* hero = rt.find<Chara0>();
     FX_Cura& fx = rt.create<FX_Cura>(hero ? hero->x : 0, hero ? hero->y : 0);
-    fx.sprite_index = rt.sprites().number_of(sprite);
+    fx.sprite_index = sprite;
 }
 
 void refrescar_ranuras() {
@@ -38,7 +38,7 @@ void ob_pocima_roja() {
         play_FX(S_DescuentoVuelve);
     global.HP = std::min(global.HP + sube, global.maxHP);
     play_FX(S_Cura);
-    anillo("sp_cura_hp");
+    anillo(engine::rt().sprites().number_of("sp_cura_hp"));
     refrescar_ranuras();
 }
 
@@ -46,7 +46,7 @@ void ob_pocima_azul() {
     const double sube = global.currentSuit == 5 ? 150 : 100;
     global.MP = std::min(global.MP + sube, global.maxMP);
     play_FX(S_Cura);
-    anillo("sp_cura_mp");
+    anillo(engine::rt().sprites().number_of("sp_cura_mp"));
 }
 
 void ob_pocima_amarilla() {
@@ -55,7 +55,7 @@ void ob_pocima_amarilla() {
     global.HP = global.maxHP;
     global.MP = global.maxMP;
     play_FX(S_Cura);
-    anillo("sp_cura_todo");
+    anillo(engine::rt().sprites().number_of("sp_cura_todo"));
     refrescar_ranuras();
 }
 
