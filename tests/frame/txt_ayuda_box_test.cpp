@@ -19,13 +19,15 @@ namespace {
 using game::global;
 using game::TXTAyuda;
 
-// The in-game menu is built elsewhere; until it is, a plain one stands in under its name.
+// A plain owner that counts as the in-game menu (a kind under "Menu"), so that the menu's own
+// fades and freeze stay out of these tests.
 struct StandInMenu : engine::Instance, game::DuenoAyuda {};
 
 engine::Instance& make_menu(engine::Runtime& rt) {
-    engine::KindId k = engine::kinds().find_if_any("Menu");
+    engine::KindId k = engine::kinds().find_if_any("MenuStandIn");
     if (k == engine::kUnknownKind)
-        k = engine::register_kind<StandInMenu>("Menu", engine::kNoKind, -1);
+        k = engine::register_kind<StandInMenu>("MenuStandIn", engine::kinds().find_if_any("Menu"),
+                                               -1);
     return *rt.create_kind(k, 0, 0);
 }
 

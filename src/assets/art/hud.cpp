@@ -142,14 +142,16 @@ void slot(Frame& f) {
 }
 
 // The ten orb icons, one frame each, in orb order: wind, fire, nova, bubble, lightning, dig,
-// filler, healing, hero, barrier.
+// filler, healing, hero, barrier. With "order": "items" the frames follow the orbs' item numbers
+// instead (items 0..7, then lightning and barrier), as the menu's orb sheet does.
 void orb_icon(Frame& f) {
+    static const int by_item[10] = {0, 1, 2, 3, 5, 6, 7, 8, 4, 9};
     static const Pixel tint[10] = {rgba(150, 230, 240), rgba(250, 110, 40), rgba(240, 90, 210),
                                    rgba(70, 150, 250),  rgba(250, 220, 60), rgba(170, 120, 60),
                                    rgba(120, 90, 50),   rgba(90, 220, 110), rgba(250, 200, 80),
                                    rgba(170, 210, 255)};
     Painter p(f.img);
-    const int k = f.index % 10;
+    const int k = f.look.str("order") == "items" ? by_item[f.index % 10] : f.index % 10;
     const double cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 3;
     p.ball(cx, cy, R, R, tint[k]);
     const Pixel mark = rgba(255, 255, 255);
