@@ -1,6 +1,6 @@
 // The map tab reads everything at the menu's opening, so that a tab change shows the same map
-// and the drawing is a plain walk over the pictures it settled on. The panel is its own picture,
-// sp_mapa_panel, 480 wide, standing from y 60 under the top line; the pieces and markers stand
+// and the drawing is a plain walk over the pictures it settled on. The panel is the menu's own,
+// sp_menu_panel, in its second frame and at the menu's place; the pieces and markers stand
 // where the place table and the dungeon map data put them.
 #include "menus/menu_map.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 
 // The world map's origin on the panel; the table's offsets and points count from here.
 constexpr double kMapLeft = 27, kMapTop = 159;
-constexpr double kPanelTop = 60, kTopLineY = 103;
+constexpr double kPanelTop = 45, kTopLineY = 103;  // as the menu draws its panel
 // The objective's marker fades under hers when both stand on the same place.
 constexpr double kObjetivoAqui = 0.65;
 // The dungeons whose keys show but which have no map of their own.
@@ -137,7 +137,7 @@ std::vector<MapPicture> MenuMap::pictures(double x, double b) const {
 void MenuMap::draw(double x, double b) const {
     engine::Canvas& c = engine::rt().canvas();
     const engine::Pixel white = engine::rgba(255, 255, 255);
-    c.draw_sprite_ext(sprite("sp_mapa_panel"), 0, x, kPanelTop, 1, 1, 0, white, b);
+    c.draw_sprite_ext(sprite("sp_menu_panel"), 1, x, kPanelTop, 1, 1, 0, white, b);
     for (const MapPicture& p : pictures(x, b))
         c.draw_sprite_ext(p.sprite, p.frame, p.x, p.y, 1, 1, 0, white, p.alpha);
     c.set_alpha(b);

@@ -215,7 +215,7 @@ class MapTabShot : public testing_support::ScreenshotTest {
   protected:
     MapTabShot()
         : ScreenshotTest("orvane-map-shot", "MapRoom",
-                         {"sp_mapa_panel",    "sp_mapa_0",    "sp_mapa_1",    "sp_mapa_2",
+                         {"sp_menu_panel",    "sp_mapa_0",    "sp_mapa_1",    "sp_mapa_2",
                           "sp_mapa_3",        "sp_mapa_4",    "sp_mapa_5",    "sp_mapa_6",
                           "sp_mapa_7",        "sp_mapa_8",    "sp_mapa_9",    "sp_mapa_10",
                           "sp_mapa_11",       "sp_mapa_12",   "sp_mapa_13",   "sp_mapa_jugador",
