@@ -3,7 +3,7 @@
 #include "engine/core/runtime.hpp"
 #include "frame/freeze.hpp"
 #include "menus/sin_hp.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"

@@ -14,7 +14,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "frame/freeze.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
