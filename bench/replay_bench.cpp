@@ -30,8 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kMusicFrame = 30;
 constexpr long kPacedFrames = 90;
-constexpr long kTitleFrame = 340;  // Z at the title starts a new game
-constexpr long kRoomFrame = 800;   // by then Dadad stands in R_Intro1 with control
+constexpr long kTitleFrame = 460;  // Z at the title: the load screen
+constexpr long kLoadFrame = 530;   // Z on the empty first slot starts a new game
+constexpr long kRoomFrame = 1030;  // by then Dadad stands in R_Intro1 with control
 constexpr long kWalkFrames = 60;   // each way
 
 double ms_since(Clock::time_point t0) {
@@ -91,8 +92,8 @@ struct Game {
     }
     void step() {
         ++frame;
-        if (frame == kTitleFrame) key("z", true);
-        if (frame == kTitleFrame + 1) key("z", false);
+        if (frame == kTitleFrame || frame == kLoadFrame) key("z", true);
+        if (frame == kTitleFrame + 1 || frame == kLoadFrame + 1) key("z", false);
         rt->frame();
     }
     void reach_room() {

@@ -143,6 +143,7 @@ int joy_button(const char* action) {
 }  // namespace
 
 void set_legacy_joystick(LegacyJoystick* joystick) { joystick_source() = joystick; }
+LegacyJoystick* legacy_joystick() { return joystick_source(); }
 
 void GamePadMaper::on_create() {
     _wasd = global._wasd;

@@ -18,9 +18,12 @@ class LegacyJoystick {
     virtual double x() const = 0;          // -1..1, negative left
     virtual double y() const = 0;          // -1..1, negative up
     virtual bool button(int n) const = 0;  // n from 1
+    virtual int button_count() const { return 12; }
 };
 // nullptr: no joystick. The joystick counts only on Windows.
 void set_legacy_joystick(LegacyJoystick* joystick);
+// The joystick as set, present or not; nullptr when none was set.
+LegacyJoystick* legacy_joystick();
 
 // Pad controls by the game controller's numbers.
 namespace pad_button {

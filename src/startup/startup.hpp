@@ -61,14 +61,12 @@ class LOADER : public engine::Instance {
     void on_create() override;
 };
 
-// A plain title screen: the game's name and "press Z"; Z goes on to the load screen.
+// The title room's placed object: it makes the title screen Menu_inicial.
 class Portada : public engine::Instance {
     ENGINE_KIND(Portada, engine::Instance)
   public:
-    double mitad = 0;
     void on_create() override;
-    void on_key_press(int key) override;
-    void on_draw_overlay() override;
+    void on_draw() override {}
 };
 
 // The game's letter logo after "new game", over the turning moon and the drifting sky layer.

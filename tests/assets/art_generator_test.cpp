@@ -76,11 +76,13 @@ TEST(ArtGenerator, EveryVisibleSpriteDrawsSomething) {
     for (const auto& [n, s] : game_art().sprites.all())
         for (int f = 0; f < s->frame_count(); ++f)
             EXPECT_GT(opaque_pixels(s->frames[f]), 0) << s->name << " frame " << f;
-    // Every background is a solid floor or sky, but the cloud layer drifting over the logo sky
-    // and the regions' tile sets, whose last row holds the decorations laid over the floor.
+    // Every background is a solid floor or sky, but the cloud layers drifting over the logo's and
+    // the title's skies and the regions' tile sets, whose last row holds the decorations laid
+    // over the floor.
     for (const auto& [n, item] : game_art().backgrounds.all()) {
         const int all = item.second.width * item.second.height, drawn = opaque_pixels(item.second);
-        if (item.first == "bg_logo_nubes") {
+        if (item.first == "bg_logo_nubes" || item.first == "bg_titulo_nubes" ||
+            item.first == "bg_titulo_bruma") {
             EXPECT_GT(drawn, all / 20) << item.first;
             EXPECT_LT(drawn, all / 2) << item.first;
         } else if (item.first.rfind("ts_zona_", 0) == 0) {

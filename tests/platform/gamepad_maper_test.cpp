@@ -39,13 +39,6 @@ engine::KindId ear_kind() {
     return k;
 }
 
-// The title's step field, which the pairing reads by name.
-struct PadTestTitle : engine::Instance {
-    double paso = -1;
-    void visit_fields(engine::FieldVisitor& v) override { v.field("paso", paso); }
-    void on_draw() override {}
-};
-
 struct FakeJoystick : game::LegacyJoystick {
     bool here = true;
     double jx = 0, jy = 0;
@@ -274,33 +267,8 @@ TEST_F(Translator, AChosenPadPulledWhileItsTwinStaysHandsOverToTheTwin) {
     EXPECT_EQ(m.gpagn, 1);
 }
 
-TEST_F(Translator, ReleasingAOnAPadAtTheTitlesChoiceChoosesThatPad) {
-    static const engine::KindId title =
-        engine::kinds().find_if_any("Menu_inicial") == engine::kUnknownKind
-            ? engine::register_kind<PadTestTitle>("Menu_inicial", engine::kNoKind, -1)
-            : engine::kinds().find_if_any("Menu_inicial");
-    engine::RoomDef r;
-    r.number = 1;
-    r.name = "Portada";
-    r.width = 480;
-    r.height = 480;
-    rt().add_room(r);
-    rt().goto_room(1);
-    frame();
-    // Kinds live for the whole test program; another test may have made a plain title first.
-    if (!dynamic_cast<PadTestTitle*>(rt().create_kind(title, 0, 0)))
-        GTEST_SKIP() << "Menu_inicial is another test's stand-in in this run";
-    in().gamepad_connect(0, "First");
-    in().gamepad_connect(1, "Second");
-    maper();
-    in().gamepad_button(1, b::a, true);
-    frame();
-    EXPECT_EQ(game::global.bt_gamepad, -2) << "taken on the release";
-    in().gamepad_button(1, b::a, false);
-    frame();
-    EXPECT_EQ(game::global.bt_gamepad, 1);
-    EXPECT_EQ(game::global.bt_gamepad_name, "Second");
-}
+// The pairing at the title's input choice is tested with the title itself, in
+// tests/startup/menu_inicial_test.cpp.
 
 TEST_F(Translator, AJoystickAcceptHeldAtCreationActsOnlyAfterALetGo) {
     game::pretend_system_for_tests(game::OsKind::Windows, game::DeviceKind::Desktop);

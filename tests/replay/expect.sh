@@ -28,14 +28,14 @@ python3 - "$work/glory/expected.json" <<'PY'
 import json, sys
 path = sys.argv[1]
 expected = json.load(open(path))
-assert expected["1048"]["globals"]["modopain"] == 1, "the glory replay no longer expects modopain 1"
-expected["1048"]["globals"]["modopain"] = 0
+assert expected["1208"]["globals"]["modopain"] == 1, "the glory replay no longer expects modopain 1"
+expected["1208"]["globals"]["modopain"] = 0
 json.dump(expected, open(path, "w"), indent=1)
 PY
 must_fail --check "$work/glory"
 [ "$(differences)" = "  globals.modopain: expected 0, got 1.0" ] ||
   fail "the altered value was not the one difference: $(cat "$work/err")"
-grep -q "frame 1048 differs" "$work/err" || fail "the failing frame is not named: $(cat "$work/err")"
+grep -q "frame 1208 differs" "$work/err" || fail "the failing frame is not named: $(cat "$work/err")"
 [ -z "$(ls -A "$TMPDIR")" ] || fail "a checking run left its save area: $(ls "$TMPDIR")"
 
 rm -r "$work/glory/save"

@@ -8,13 +8,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "startup: $*"; exit 1; }
 
-# The title stands from frame 330 on; Z there, Z on the load screen's empty first slot, and the
-# new game is in R_Intro1 by frame ~848.
-printf '340 press z\n370 press z\n' > "$work/play"
+# The title stands from frame 330 on and takes keys once its fade-in is over; Z there, Z on the
+# load screen's empty first slot, and the new game is in R_Intro1 by frame ~1008.
+printf '460 press z\n530 press z\n' > "$work/play"
 mkdir -p "$work/save/Screenshots"
 printf 'kept' > "$work/save/Screenshots/TARNO_3.png"
-"$replay" --save-dir "$work/save" --frames 868 --script "$work/play" \
-  --dump "868:$work/play.json" 2>"$work/play.err" || fail "the replay failed: $(cat "$work/play.err")"
+"$replay" --save-dir "$work/save" --frames 1028 --script "$work/play" \
+  --dump "1028:$work/play.json" 2>"$work/play.err" || fail "the replay failed: $(cat "$work/play.err")"
 grep -Eq '"name": "R_Intro1"' "$work/play.json" || fail "the new game did not reach R_Intro1"
 for dir in saved/slot1 saved/slot2 saved/slot3 config gamepad tarnosys Screenshots; do
   [ -d "$work/save/$dir" ] || fail "the save area lacks $dir"

@@ -10,13 +10,13 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "walk: $*"; exit 1; }
 shots=${WALK_SHOT_DIR:-$work}
 
-# Z at the title, Z on the load screen; the new game gives control in R_Intro1 before frame 868.
-# Right is held for frames 868-927: the release reaches her after that frame's step.
-printf '340 press z\n370 press z\n868 down right\n927 up right\n' > "$work/play"
-"$replay" --save-dir "$work/save" --frames 948 --script "$work/play" \
-  --dump "867:$work/before.json" --dump "898:$work/walking.json" \
-  --dump "930:$work/after.json" --dump "948:$work/later.json" \
-  --shot "898:$shots/walking.png" --shot "948:$shots/standing.png" 2>"$work/err" ||
+# Z at the title, Z on the load screen; the new game gives control in R_Intro1 before frame 1028.
+# Right is held for frames 1028-1087: the release reaches her after that frame's step.
+printf '460 press z\n530 press z\n1028 down right\n1087 up right\n' > "$work/play"
+"$replay" --save-dir "$work/save" --frames 1108 --script "$work/play" \
+  --dump "1027:$work/before.json" --dump "1058:$work/walking.json" \
+  --dump "1090:$work/after.json" --dump "1108:$work/later.json" \
+  --shot "1058:$shots/walking.png" --shot "1108:$shots/standing.png" 2>"$work/err" ||
   fail "the replay failed: $(cat "$work/err")"
 
 # One line per dump: room, control, and the player's x, y, sprite and animation frame.
@@ -33,7 +33,7 @@ PY
 }
 read -r room ok x0 y0 _ _ <<<"$(player "$work/before.json")"
 [ "$room" = R_Intro1 ] || fail "the new game is in $room, not R_Intro1"
-[ "$ok" = 1.0 ] || fail "no control in R_Intro1 by frame 867 (ok $ok)"
+[ "$ok" = 1.0 ] || fail "no control in R_Intro1 by frame 1027 (ok $ok)"
 read -r _ _ xw yw sw iw <<<"$(player "$work/walking.json")"
 read -r _ _ x1 y1 s1 i1 <<<"$(player "$work/after.json")"
 read -r _ _ x2 _ _ i2 <<<"$(player "$work/later.json")"
@@ -53,8 +53,8 @@ check(i2 == i1, "the animation runs on while she stands")
 PY
 [ -s "$shots/walking.png" ] || fail "no screenshot of her walking"
 # The replay rasterises only the screenshots' frames; drawing every frame gives the same bytes.
-"$replay" --save-dir "$work/save2" --frames 948 --script "$work/play" --draw-every-frame \
-  --dump "948:$work/later2.json" --shot "898:$work/walking2.png" --shot "948:$work/standing2.png" \
+"$replay" --save-dir "$work/save2" --frames 1108 --script "$work/play" --draw-every-frame \
+  --dump "1108:$work/later2.json" --shot "1058:$work/walking2.png" --shot "1108:$work/standing2.png" \
   2>"$work/err" || fail "the fully drawn replay failed: $(cat "$work/err")"
 cmp -s "$shots/walking.png" "$work/walking2.png" || fail "the walking picture differs when drawn every frame"
 cmp -s "$shots/standing.png" "$work/standing2.png" || fail "the standing picture differs when drawn every frame"

@@ -1,5 +1,5 @@
 // The start-up chain driven frame by frame on the headless runtime: INIC's hand-on, the maker's
-// logo's timeline, the loader, the title stand-in, the game logo and the glory question.
+// logo's timeline, the loader, the title, the game logo and the glory question.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,6 +16,7 @@
 #include "engine/input/keys.hpp"
 #include "engine/runtime_fixture.hpp"
 #include "frame/elegir.hpp"
+#include "menus/menu_inicial.hpp"
 #include "rooms/room_catalogue.hpp"
 #include "startup/startup.hpp"
 #include "state/global.hpp"
@@ -60,9 +61,14 @@ class StartupChain : public testing_support::RuntimeTest {
             rt().frame();
         }
         ASSERT_EQ(frames_until("Portada"), 1);
+        // The title takes keys once it has faded in, and fades out before the load screen.
+        auto* title = rt().find<game::Menu_inicial>();
+        ASSERT_NE(title, nullptr);
+        for (int n = 0; n < 200 && title->ok != 1; ++n) rt().frame();
         press(engine::key::z);
+        ASSERT_GE(frames_until("RMenuCarga", 60), 0) << "play does not reach the load screen";
         // The load screen comes in; Z on its first slot, which is empty, starts a new game.
-        frames(28);
+        frames(29);
         press(engine::key::z);
         ASSERT_GE(frames_until("RLogoFin", 60), 0) << "the load screen starts no new game";
     }
