@@ -19,7 +19,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/elegir.hpp"
 #include "frame/freeze.hpp"
-#include "platform/achievements.hpp"
+#include "platform/console_services.hpp"
 #include "platform/buttons.hpp"
 #include "platform/device_kind.hpp"
 #include "platform/gamepad_maper.hpp"
