@@ -232,7 +232,7 @@ class MapTabShot : public testing_support::ScreenshotTest {
     int left() const { return int(rt_->view().width / 2 - 240); }
     engine::Pixel pixel(int x, int y) const { return rt_->screen().get(x, y); }
     // The panel's own fill, near its bottom edge where nothing is drawn over it.
-    engine::Pixel bare_panel() const { return pixel(left() + 240, 440); }
+    engine::Pixel bare_panel() const { return pixel(left() + 240, 400); }
     void show(double mostrar_llaves, const char* file) {
         rt_->create<MapHolder>(0, 0).map.open(mostrar_llaves);
         rt_->frame();
