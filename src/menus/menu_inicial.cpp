@@ -19,6 +19,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/elegir.hpp"
 #include "frame/freeze.hpp"
+#include "platform/achievement_store.hpp"
 #include "platform/buttons.hpp"
 #include "platform/console_services.hpp"
 #include "platform/device_kind.hpp"
@@ -65,8 +66,8 @@ bool fondo(engine::Runtime& rt, const char* name, engine::BackgroundLayer& layer
 }  // namespace
 
 EtiquetaCuenta etiqueta_cuenta() {
-    // The desktop store client is not part of this build: the label says it is not running.
-    return {systext_get("steam_not_init"), 0};
+    // Icon 0: the store keeps achievements on this computer and has nobody to sign in.
+    return {systext_get(store_label_key()), 0};
 }
 
 void Menu_inicial::visit_fields(engine::FieldVisitor& v) {

@@ -14,6 +14,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "frame/freeze.hpp"
+#include "platform/achievement_store.hpp"
 #include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
@@ -48,7 +49,7 @@ double mitad() { return std::round(rtm().view().width / 2.0); }
 
 // The desktop's line is the label of the achievements store kept on this computer. It has no
 // account to sign in to, so the icon stays at its first frame.
-SignInLine desktop_sign_in() { return {systext_get("steam_not_logged"), 0, true}; }
+SignInLine desktop_sign_in() { return {systext_get(store_label_key()), 0, true}; }
 
 void goto_first_room() {
     const int first = rtm().room_number("RINIT");

@@ -62,6 +62,8 @@ bool store_running() { return !on_console() && !on_phone_os(); }
 bool store_logged_on() { return false; }
 bool store_stats_ready() { return engine::Runtime::current() != nullptr; }
 
+const char* store_label_key() { return store_running() ? "steam_not_logged" : "steam_not_init"; }
+
 std::vector<std::string> store_held() { return read_store().held; }
 
 bool store_holds(std::string_view name) {

@@ -28,6 +28,9 @@ std::string texto_logros(const std::vector<std::string>& held);
 bool store_running();      // on the desktop, not on phones or the console
 bool store_logged_on();    // never: this store has no user
 bool store_stats_ready();  // once the game's save area is open
+// The system text key of the line the title and the pause show for the store: kept on this
+// computer while it runs with nobody logged on, not available where it does not run.
+const char* store_label_key();
 
 // What the file holds now; a missing or damaged file holds nothing.
 std::vector<std::string> store_held();

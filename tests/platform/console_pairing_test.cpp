@@ -13,6 +13,7 @@
 #include "frame/elegir.hpp"
 #include "frame/freeze_fixture.hpp"
 #include "frame/frozen_screen.hpp"
+#include "menus/menu_inicial.hpp"
 #include "platform/console_fake.hpp"
 #include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
@@ -31,18 +32,6 @@ struct PairingTestEar : engine::Instance {
     std::vector<std::pair<int, bool>> heard;
     void on_key_press(int k) override { heard.push_back({k, true}); }
     void on_key_release(int k) override { heard.push_back({k, false}); }
-    void on_draw() override {}
-};
-
-// The title's two fields the pairing reads, and its text reload (counted across its restart).
-struct PairingTestTitle : engine::Instance {
-    static inline int reloads = 0;
-    double paso = -1, ok = 1;
-    void visit_fields(engine::FieldVisitor& v) override {
-        v.field("paso", paso);
-        v.field("ok", ok);
-    }
-    void on_user(int n) override { reloads += n == 15; }
     void on_draw() override {}
 };
 
@@ -274,15 +263,11 @@ TEST_F(Pairing, ANewRoomKeepsThePairedPadOnlyWhileItIsStillTheUsers) {
 }
 
 TEST_F(Pairing, AtTheTitlesStartScreenASignedInUserTakesOverTheTitle) {
-    static const engine::KindId title =
-        engine::kinds().find_if_any("Menu_inicial") == engine::kUnknownKind
-            ? engine::register_kind<PairingTestTitle>("Menu_inicial", engine::kNoKind, -1)
-            : engine::kinds().find_if_any("Menu_inicial");
     rt().goto_room(2);
     rt().frame();
-    if (!dynamic_cast<PairingTestTitle*>(rt().create_kind(title, 0, 0)))
-        GTEST_SKIP() << "Menu_inicial is another test's stand-in in this run";
-    PairingTestTitle::reloads = 0;
+    auto& title = rt().create<game::Menu_inicial>(0, 0);
+    title.paso = game::Menu_inicial::kEleccion;
+    title.ok = 1;  // faded in, taking input
     // The user's own settings have the music off; the console's language is English while the
     // title still reads Spanish.
     global.musica = 0;
@@ -290,6 +275,8 @@ TEST_F(Pairing, AtTheTitlesStartScreenASignedInUserTakesOverTheTitle) {
     global.musica = 1;
     global.lang = 1;
     global.st_lang = "es";
+    game::systext_load();
+    ASSERT_NE(game::systext_get("play"), "Play");
     in().gamepad_connect(0, "Pad");
     make_maper();
     tap(0, b::a);
@@ -297,7 +284,7 @@ TEST_F(Pairing, AtTheTitlesStartScreenASignedInUserTakesOverTheTitle) {
     EXPECT_EQ(console.save_owners, std::vector<double>{3});
     EXPECT_EQ(global.musica, 0);
     EXPECT_EQ(global.st_lang, "en");
-    EXPECT_EQ(PairingTestTitle::reloads, 1);
+    EXPECT_EQ(game::systext_get("play"), "Play") << "the texts read again in the user's language";
     EXPECT_EQ(console.event_names(), std::vector<std::string>{"PlayerSessionStart"});
 }
 
