@@ -14,6 +14,7 @@
 #include "engine/input/keys.hpp"
 #include "frame/border_text.hpp"
 #include "frame/freeze.hpp"
+#include "menus/choice_alarms.hpp"
 #include "platform/achievement_store.hpp"
 #include "platform/console_services.hpp"
 #include "platform/gamepad_maper.hpp"
@@ -30,7 +31,6 @@ ENGINE_REGISTER(MenuPausa);
 namespace {
 
 constexpr double kFade = 0.05, kEndFade = 0.025, kDimming = 0.7, kDone = 1e-9;
-constexpr int kBlinkFrames = 40, kTapDelay = 10;
 constexpr int kGrey = 0x404040, kSilver = 0xC0C0C0;
 
 // Placement. The panel hangs from the top edge, centred; the options' frames stand 130 pixels
@@ -93,7 +93,7 @@ void MenuPausa::on_create() {
     sel = 0;
     ok = 0;
     boton = dvs_is_mobile_new();
-    alarm[kParpadeo] = kBlinkFrames;
+    alarm[kParpadeo] = kChoiceBlinkFrames;
     i_kh = first_ticker_text(rt().random());
     measure_ticker();
     xxtp = rt().view().width + kTickerFirstGap;
@@ -170,15 +170,7 @@ void MenuPausa::on_step() {
     }
 }
 
-void MenuPausa::on_alarm(int n) {
-    if (n == kParpadeo) {
-        sub = 1 - sub;
-        alarm[kParpadeo] = kBlinkFrames;
-    } else if (n == kToque) {
-        target_pressed = 0;
-        rt().perform_key(*this, engine::key::z, true);
-    }
-}
+void MenuPausa::on_alarm(int n) { choice_alarm(*this, n, kParpadeo, kToque, sub, target_pressed); }
 
 void MenuPausa::on_key_press(int key) {
     namespace k = engine::key;
@@ -245,7 +237,7 @@ void MenuPausa::tap(double px, double py) {
         if (std::fabs(px - mitad()) <= kOptionHalfW && std::fabs(py - cy) <= kOptionHalfH) {
             sel = i;
             target_pressed = 1;
-            alarm[kToque] = kTapDelay;
+            alarm[kToque] = kChoiceTapDelay;
             return;
         }
     }

@@ -16,6 +16,7 @@
 #include "frame/border_text.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/freeze.hpp"
+#include "menus/choice_alarms.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/global.hpp"
 #include "state/refill.hpp"
@@ -30,7 +31,6 @@ ENGINE_REGISTER(SinHP);
 namespace {
 
 constexpr double kFade = 0.05, kCoverFade = 0.025, kDimming = 0.7;
-constexpr int kBlinkFrames = 40, kTapDelay = 10;
 constexpr int kDarkGrey = 0x404040;
 // Over every other overlay drawing, the place banner included.
 constexpr double kOverEverything = -1'000'000;
@@ -66,7 +66,7 @@ void SinHP::on_create() {
     proglost_ = systext_get("proglost");
     cancel_ = systext_get("cancel");
     depth = kOverEverything;
-    alarm[kParpadeo] = kBlinkFrames;
+    alarm[kParpadeo] = kChoiceBlinkFrames;
     boton = dvs_is_mobile_new();
     if (CTRL* c = rt().find<CTRL>()) c->b = 0;
     fase_ = Fase::Entrada;
@@ -113,15 +113,7 @@ void SinHP::on_step() {
     }
 }
 
-void SinHP::on_alarm(int n) {
-    if (n == kParpadeo) {
-        sub = 1 - sub;
-        alarm[kParpadeo] = kBlinkFrames;
-    } else if (n == kToque) {
-        target_pressed = 0;
-        rt().perform_key(*this, engine::key::z, true);
-    }
-}
+void SinHP::on_alarm(int n) { choice_alarm(*this, n, kParpadeo, kToque, sub, target_pressed); }
 
 void SinHP::on_key_press(int key) {
     if (ok == 0) return;
@@ -171,7 +163,7 @@ void SinHP::tap(double px, double py) {
         if (py < top || py > bottom) continue;
         sel = option;
         target_pressed = 1;
-        alarm[kToque] = kTapDelay;
+        alarm[kToque] = kChoiceTapDelay;
         return;
     }
 }
