@@ -13,6 +13,7 @@
 #include "families/jugador.hpp"
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
+#include "frame/obj_screen_pad.hpp"
 #include "platform/buttons.hpp"
 #include "platform/gamepad_maper.hpp"
 #include "state/bd_magias.hpp"
@@ -119,7 +120,13 @@ void CTRL::on_room_start() {
     mosPatch = mostrar_llaves == 11 ? 1 : 0;
     on_user(kRefreshPuzzleHint);
     alarm[kPuzzleHint] = 2;
-    // (Phones bring back the touch pad of the last room here, once the input work keeps it.)
+    // The last room's touch pad ended with its room; this room brings it back, keeping the
+    // finger that held the stick (the pad's user event 0).
+    if (global.gpad_put == 1 && rt().room_info().name != "R_Intro1") {
+        create_gpad();
+        if (objScreenPad* pad = rt().find<objScreenPad>())
+            pad->on_user(objScreenPad::kTakeHeldStick);
+    }
     rt().create<objFixView>(x, y);
 }
 
@@ -195,7 +202,7 @@ void CTRL::room_fade_in() {
     if (rt().find<Camera>() == nullptr) rt().create<Camera>(x, y);
     if (dok != 0) {
         global.ok = 1;
-        create_gpad();
+        if (global.gpad_put == 0) create_gpad();
     } else {
         rt().destroy_kind(engine::kinds().find_if_any("objScreenPad"));
     }

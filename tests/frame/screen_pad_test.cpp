@@ -353,4 +353,30 @@ TEST_F(ScreenPad, ARoomEndKeepsTheStickFingerForTheNextRoom) {
     EXPECT_FALSE(in().key_held(key::right));
 }
 
+// The room controller brings the last room's pad back at its room start, and the pad takes the
+// finger that held the stick; the opening room does not.
+TEST_F(ScreenPad, TheNextRoomsControllerBringsThePadBackWithItsFinger) {
+    testing_support::expect_misses(engine::Miss::Text,
+                                   2);  // the controller's spell-slot texts, not loaded here
+    for (const char* room : {"R_Intro1", "room1"}) {
+        engine::RoomDef r;
+        r.number = 1;
+        r.name = room;
+        r.width = 960;
+        r.height = 480;
+        r.placements.push_back({"CTRL", 0, 0});
+        rt().add_room(std::move(r));
+        global.gpad_put = 1;
+        global.dhandler = 2;
+        rt().start(1);
+        const objScreenPad* p = rt().find<objScreenPad>();
+        if (std::string(room) == "R_Intro1") {
+            EXPECT_EQ(p, nullptr) << "the opening room makes its pad when she gets control";
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << room;
+        EXPECT_EQ(p->handler, 2) << "the finger that held the stick steers on";
+    }
+}
+
 }  // namespace
