@@ -44,8 +44,8 @@ double room_speed() { return engine::rt().room_info().speed; }
 double precio(int orbe) { return descuento_traje() ? kCosteTraje[orbe] : magia_coste(orbe); }
 
 // Steps 1 and 2 of every routine: the test of the points, then the common cast values.
-bool preparar(int orbe, Lanzamiento& out, double c_atacar = 0, const char* sp = "",
-              double poder = 0, const char* tipo = "") {
+bool preparar(int orbe, Lanzamiento& out, double c_atacar = 0, int sp = -1, double poder = 0,
+              const char* tipo = "") {
     const double mp = precio(orbe);
     if (global.MP < mp) return false;
     out.c_atacar = c_atacar;
@@ -180,7 +180,7 @@ Ataque& disparar(const Lanzamiento& c, double x, double y, double dir, double sp
     Ataque& at = rt.create<Ataque>(x, y);
     at.direction = dir;
     at.speed = speed;
-    at.sprite_index = rt.sprites().number_of(c.at_sp);
+    at.sprite_index = c.at_sp;
     at.alarm[Ataque::kFullFlight] = int(c.at_time);
     at.tipo = c.at_tipo;
     at.poder = c.at_poder;
@@ -290,44 +290,44 @@ void dadad_attack(int slot) {
 }
 
 bool at_viento(Chara0&, Lanzamiento& out) {
-    return preparar(kViento, out, 1, "sp_at_viento", 1, "viento");
+    return preparar(kViento, out, 1, engine::rt().sprites().number_of("sp_at_viento"), 1, "viento");
 }
 
 bool at_fuego(Chara0&, Lanzamiento& out) {
-    return preparar(kFuego, out, 1, "sp_at_fuego", 2, "fuego");
+    return preparar(kFuego, out, 1, engine::rt().sprites().number_of("sp_at_fuego"), 2, "fuego");
 }
 
 bool at_rayo(Chara0&, Lanzamiento& out) {
-    return preparar(kRayo, out, 1, "sp_at_rayo", 0.33, "rayo");
+    return preparar(kRayo, out, 1, engine::rt().sprites().number_of("sp_at_rayo"), 0.33, "rayo");
 }
 
 bool at_nova(Chara0& self, Lanzamiento& out) {
-    if (!preparar(kNova, out, 0, "", 0, "nova")) return false;
+    if (!preparar(kNova, out, 0, -1, 0, "nova")) return false;
     crear_delante(self, "AT_Explosion", kDelanteBurbuja, true);
     return true;
 }
 
 bool at_burbuja(Chara0& self, Lanzamiento& out) {
-    if (!preparar(kBurbuja, out, 0, "", 0, "agua")) return false;
+    if (!preparar(kBurbuja, out, 0, -1, 0, "agua")) return false;
     crear_delante(self, "AT_Burbu", kDelanteBurbuja, true);
     return true;
 }
 
 bool at_excavar(Chara0& self, Lanzamiento& out) {
-    if (!preparar(kExcavar, out, 0, "", 0, "tierra")) return false;
+    if (!preparar(kExcavar, out, 0, -1, 0, "tierra")) return false;
     crear_delante(self, "AT_Excavarr", kDelanteExcavar, false);
     return true;
 }
 
 bool at_henchirs(Chara0& self, Lanzamiento& out) {
-    if (!preparar(kHenchir, out, 0, "", 0, "tierra")) return false;
+    if (!preparar(kHenchir, out, 0, -1, 0, "tierra")) return false;
     crear_delante(self, "AT_Henchir", kDelanteExcavar, true);
     return true;
 }
 
 bool at_sanar(Chara0&, Lanzamiento& out) {
     if (global.HP <= 0 || global.HP >= global.maxHP) return false;
-    if (!preparar(kSanar, out, 0, "", 0, "nada")) return false;
+    if (!preparar(kSanar, out, 0, -1, 0, "nada")) return false;
     auto& rt = engine::rt();
     global.HP = std::min(global.HP + 5, global.maxHP);
     if (CTRL* ctrl = rt.find<CTRL>()) ctrl->alarm[CTRL::kRollHp] = 5;
@@ -340,14 +340,14 @@ bool at_sanar(Chara0&, Lanzamiento& out) {
 bool at_heroe(Chara0& self, Lanzamiento& out) {
     const engine::KindId aura = engine::kinds().find_if_any("FX_OHeoro");
     if (aura != engine::kUnknownKind && engine::rt().exists_kind(aura)) return false;
-    if (!preparar(kHeroe, out, 0, "", 0, "agua")) return false;
+    if (!preparar(kHeroe, out, 0, -1, 0, "agua")) return false;
     crear("FX_OHeoro", self.x, self.y);
     self.heroe = 1;
     return true;
 }
 
 bool at_barrera(Chara0& self, Lanzamiento& out) {
-    if (!preparar(kBarrera, out, 0, "", 0, "-g")) return false;
+    if (!preparar(kBarrera, out, 0, -1, 0, "-g")) return false;
     crear("AT_Escudo", self.x, self.y + 9);
     return true;
 }

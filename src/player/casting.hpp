@@ -15,7 +15,7 @@ void dadad_attack(int slot);
 // What a spell routine writes into its caster for the cast.
 struct Lanzamiento {
     double c_atacar = 0;  // 1: the spell fires shots
-    std::string at_sp;    // shot sprite
+    int at_sp = -1;       // shot sprite
     double at_se = 0;     // speed of sideways shots
     double at_se2 = 0;    // speed of vertical shots
     double at_time = 0;   // frames of full flight before a shot fades
