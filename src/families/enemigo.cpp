@@ -12,6 +12,28 @@ ENGINE_REGISTER(Enemigo);
 void Enemigo::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
     v.field("natural", natural);
+    v.field("HP", HP);
+    v.field("maxHP", maxHP);
+    v.field("debil", debil);
+    v.field("fuerte", fuerte);
+    v.field("imu", imu);
+    v.field("imu2", imu2);
+    v.field("ok", ok);
+    v.field("sp", sp);
+}
+
+void Enemigo::on_alarm(int n) {
+    switch (n) {
+        case kImmuneEnd:
+            a = 1;
+            imu = 0;
+            break;
+        case kRecover:
+            ok = 1;
+            break;
+        default:
+            break;
+    }
 }
 
 PictureFields Enemigo::picture_fields() const { return {sub, xs, a}; }

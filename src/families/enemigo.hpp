@@ -3,6 +3,8 @@
 // kind tells the freezes what its picture shows and the player what touching it does to her.
 #pragma once
 
+#include <string>
+
 #include "engine/core/instance.hpp"
 #include "families/picture_fields.hpp"
 
@@ -10,19 +12,62 @@ namespace game {
 
 class Jugador;
 
+// The rule a spell shot's touch takes with a monster or boss; every kind not named takes the
+// base rule.
+enum class ReglaHechizo {
+    Base,
+    Explosivo,  // the exploding flyer: marcar_dado() first, a shot other than wind gone at once
+    Gusano,     // the burrowing worm: hurt only while asomado()
+    Gholest,    // the hole ghost: it flees to a free hole rather than be hurt
+    Foghost,    // the fog ghost: hurt only while its candle stuns it (imu 0), else marked, slowed
+    JefeFijo,   // the stationary boss: spells only spark; its own bullet sent back hurts it
+    Senuelo,    // the ghost boss's decoy: never hurt
+    Fantasma,   // the ghost boss: hurt without the bracelet, its decoys fade, the shot flies on
+    Blindado,   // an armoured boss: clanks while `imu2`, hurt through the changed power else
+};
+
 class Enemigo : public engine::Instance {
     ENGINE_KIND(Enemigo, engine::Instance)
   public:
-    // Alarm 11: it chases the player again.
-    enum : int { kChaseAgain = 11 };
+    enum : int {
+        kImmuneEnd = 1,    // `a` 1, `imu` 0
+        kDecide = 5,       // its next behaviour decision; a hit puts it 30 frames off
+        kRecover = 6,      // its behaviour runs again after a hit (`ok` 1)
+        kGhostHit = 9,     // the ghost boss's own hit reaction
+        kChaseAgain = 11,  // it chases the player again
+    };
+    // The user events of the hole ghost that the spell rule performs.
+    enum : int { kUserBuscarHueco = 0, kUserHuir = 1 };
 
-    double sub = -1;       // sub-image drawn; -1 the running animation frame
-    double xs = 1;         // horizontal scale; -1 faces left
-    double a = 1;          // opacity
-    double imu = 0;        // immune after a hit
-    double ataque = 0;     // contact damage, already the glory-mode value
-    double perseguir = 0;  // chasing the player
-    double natural = 0;    // 1: removed without a drop (a cleared fight, a quiet removal)
+    double sub = -1;              // sub-image drawn; -1 the running animation frame
+    double xs = 1;                // horizontal scale; -1 faces left
+    double a = 1;                 // opacity
+    double imu = 0;               // immune after a hit
+    double ataque = 0;            // contact damage, already the glory-mode value
+    double perseguir = 0;         // chasing the player
+    double natural = 0;           // 1: removed without a drop (a cleared fight, a quiet removal)
+    double HP = 1, maxHP = 1;     // hit points; spells take fractions of them
+    std::string debil = "nada";   // the element it is weak to; "todo" every one
+    std::string fuerte = "nada";  // the element it resists; "todo" every one
+    double imu2 = 0;              // a boss's armour: spells clank while it is up
+    double ok = 1;                // its behaviour runs
+    engine::InstanceId lastatk = engine::kNoone;  // the last shot that touched it
+    double sp = 0;                                // the speed of its current step
+    double pisp = 0;                              // its animation speed, saved at a hit
+
+    // The spell rule of this kind. Default: the base rule.
+    virtual ReglaHechizo regla_hechizo() const { return ReglaHechizo::Base; }
+    // What the special rules read and write of their kinds (defaults for every other kind):
+    // the exploding flyer's `dado` (a spell killed it), the worm's surfaced sprite, the hole
+    // ghost's `scape` (set by its user event kUserBuscarHueco) and the stationary boss's bullet
+    // wait `wtime`.
+    virtual void marcar_dado() {}
+    virtual bool asomado() const { return true; }
+    virtual bool scape() const { return false; }
+    virtual void acortar_espera(double /*frames*/) {}
+
+    // Alarm kImmuneEnd and kRecover; a family that overrides on_alarm passes these on.
+    void on_alarm(int n) override;
 
     void visit_fields(engine::FieldVisitor& v) override;
 

@@ -1,15 +1,16 @@
 // Obstaculo: the family base of the world's fixtures that act when the player walks into them:
-// the rocks she pushes and the padlocks she opens with a dungeon key.
+// the rocks she pushes and the padlocks she opens with a dungeon key. They stand in the way of
+// shots too: a solid obstacle unless a kind says otherwise.
 #pragma once
 
-#include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 
 namespace game {
 
 class Chara0;
 
-class Obstaculo : public engine::Instance {
-    ENGINE_KIND(Obstaculo, engine::Instance)
+class Obstaculo : public Blanco {
+    ENGINE_KIND(Obstaculo, Blanco)
   public:
     // Both are asked when her walking step straight along one axis is blocked, of each fixture
     // standing at her probe point of that direction: (x - 24, y + 13) left, (x, y - 24) up,

@@ -4,15 +4,19 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 
 namespace game {
 
-class THunter : public engine::Instance {
-    ENGINE_KIND(THunter, engine::Instance)
+class THunter : public Blanco {
+    ENGINE_KIND(THunter, Blanco)
   public:
     int idplace = -1, idpuzzle = -1, idhacer = -1, idart = -1;
 
     void on_create() override;
+    // Lightning wakes it (its awake picture, artefact flag `idart`); other shots stop on it.
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Estatua; }
+    int idart_estatua() const override { return idart; }
     void visit_fields(engine::FieldVisitor& v) override;
 };
 

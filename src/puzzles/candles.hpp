@@ -4,20 +4,24 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 
 namespace game {
 
-class CandelaPuzzleL : public engine::Instance {
-    ENGINE_KIND(CandelaPuzzleL, engine::Instance)
+class CandelaPuzzleL : public Blanco {
+    ENGINE_KIND(CandelaPuzzleL, Blanco)
   public:
     int pid = -1;
     int ok = 0;
 
     void visit_fields(engine::FieldVisitor& v) override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::CandelaPuzzle; }
+    bool encendida() const override { return ok == 1; }
+    void encender() override { ok = 1; }
 };
 
-class CandelaFoghost : public engine::Instance {
-    ENGINE_KIND(CandelaFoghost, engine::Instance)
+class CandelaFoghost : public Blanco {
+    ENGINE_KIND(CandelaFoghost, Blanco)
   public:
     // Alarm 0 is the flame's time, which the freezes keep and give back.
     enum : int { kFlameTime = 0 };
@@ -26,6 +30,8 @@ class CandelaFoghost : public engine::Instance {
     int ok = 0;
 
     void visit_fields(engine::FieldVisitor& v) override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::CandelaFoghost; }
+    bool encendida() const override { return ok == 1; }
 };
 
 class LlamaCand : public engine::Instance {

@@ -4,17 +4,19 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 
 namespace game {
 
-class Interruptor : public engine::Instance {
-    ENGINE_KIND(Interruptor, engine::Instance)
+class Interruptor : public Blanco {
+    ENGINE_KIND(Interruptor, Blanco)
   public:
     int idp = -1;
     int ctrl = -1;
 
     void on_create() override;
     void visit_fields(engine::FieldVisitor& v) override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Interruptor; }
 };
 
 // The plain puzzle switch.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 #include "families/puzle.hpp"
 #include "puzzles/controllers.hpp"
 
@@ -36,10 +37,11 @@ class CTRLPCambio : public HiddenController {
     void visit_fields(engine::FieldVisitor& v) override;
 };
 
-class PantallaCambio : public engine::Instance {
-    ENGINE_KIND(PantallaCambio, engine::Instance)
+class PantallaCambio : public Blanco {
+    ENGINE_KIND(PantallaCambio, Blanco)
   public:
     int ctrlid = -1;  // its controller
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Panel; }
 
     void visit_fields(engine::FieldVisitor& v) override {
         Parent::visit_fields(v);

@@ -53,6 +53,7 @@ class Roca : public Obstaculo {
     void on_collision(engine::KindId with, engine::Instance& other) override;
     void visit_fields(engine::FieldVisitor& v) override;
     bool push(Chara0& p, int dir) override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Muro; }
 
   private:
     void arrive();

@@ -4,20 +4,22 @@
 // each lays a light wall over the whole of its box, its upper half, or its left half.
 #pragma once
 
-#include "engine/core/instance.hpp"
+#include "families/blanco.hpp"
 
 namespace game {
 
-class Colision : public engine::Instance {
-    ENGINE_KIND(Colision, engine::Instance)
+class Colision : public Blanco {
+    ENGINE_KIND(Colision, Blanco)
   public:
     void on_create() override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Muro; }
 };
 
-class ColisionLigera : public engine::Instance {
-    ENGINE_KIND(ColisionLigera, engine::Instance)
+class ColisionLigera : public Blanco {
+    ENGINE_KIND(ColisionLigera, Blanco)
   public:
     void on_create() override;
+    FilaDisparo fila_disparo() const override { return FilaDisparo::Muro; }
 };
 
 class COL_Abajo : public engine::Instance {

@@ -235,7 +235,7 @@ TEST_F(PlacedFields, EachKindListsItsFieldsByTheirGameNames) {
         {"THunter",         {"idplace", "idpuzzle", "idhacer", "idart"}},
         {"Maniquies",       {"id_maniqui"}},
         {"GuardiaPortal",   {"pid"}},
-        {"Enemigo",         {"natural"}},
+        {"Enemigo",         {"natural", "HP", "maxHP", "debil", "fuerte", "imu", "imu2", "ok", "sp"}},
     };
     // clang-format on
     for (const Listed& l : listed) {
