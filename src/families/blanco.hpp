@@ -26,6 +26,7 @@ enum class FilaDisparo {
     Blindado,        // armoured obstacles: every shot clanks
     Quemable,        // burnable obstacles: fire and blasts burn them away
     Vladora,         // the flying ball on its turret: any shot launches it (user event 0)
+    Bullet,          // the stationary boss's bullet: sent back once it is launched
     RocaExplosiva,   // rocks a nova's blast breaks
     Solido,          // any other solid obstacle
 };
@@ -47,6 +48,10 @@ class Blanco : public engine::Instance {
     virtual void encender() {}
     // The treasure statue's artefact flag, `idart`; -1 for none.
     virtual int idart_estatua() const { return -1; }
+    // The bullet: may it be sent back now (launched, `ok`, and not yet sent back, `devuelto`
+    // 0)? devolver() sends it back once, flying in direction `dir`.
+    virtual bool devolvible() const { return false; }
+    virtual void devolver(double /*dir*/) {}
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ class Jugador;
 // base rule.
 enum class ReglaHechizo {
     Base,
+    Intocable,  // the poison flower: spells never touch it
     Explosivo,  // the exploding flyer: marcar_dado() first, a shot other than wind gone at once
     Gusano,     // the burrowing worm: hurt only while asomado()
     Gholest,    // the hole ghost: it flees to a free hole rather than be hurt
@@ -65,6 +66,9 @@ class Enemigo : public engine::Instance {
     virtual bool asomado() const { return true; }
     virtual bool scape() const { return false; }
     virtual void acortar_espera(double /*frames*/) {}
+    // A hit stops its behaviour for 30 frames (alarm kRecover); the eye boss times its volleys
+    // with that alarm and answers false.
+    virtual bool para_tras_golpe() const { return true; }
 
     // Alarm kImmuneEnd and kRecover; a family that overrides on_alarm passes these on.
     void on_alarm(int n) override;
