@@ -1,6 +1,8 @@
 // The stationary boss's bullet: its fade-in, and what it does to the monsters, the walls and her.
 #include "player/bullet.hpp"
 
+#include <string>
+
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "families/enemigo.hpp"
@@ -18,10 +20,12 @@ constexpr double kFadeStep = 0.1;
 constexpr double kDistanciaAlJefe = 48;
 constexpr double kVelocidad = 6;
 
+// The boss's own art where the catalogue has it, else the bomb's.
 int sprite_del_bullet() {
-    auto& sprites = engine::rt().sprites();
-    if (sprites.has("sp_bullet_jefe")) return sprites.number_of("sp_bullet_jefe");
-    return sprites.number_of("sp_bullet");
+    auto& rt = engine::rt();
+    const std::string propio = "sp_bullet_jefe";
+    if (rt.sprites().has("sp_bullet_jefe")) return rt.sprites().number_of(propio);
+    return rt.sprites().number_of("sp_bullet");
 }
 
 }  // namespace

@@ -472,6 +472,16 @@ TEST_F(BulletTest, FadesInBesideTheBossAndWaitsForLaunch) {
     EXPECT_TRUE(b.devolvible());
 }
 
+TEST_F(BulletTest, WearsTheBossArtWhereThereIsSome) {
+    if (!rt().sprites().has("sp_bullet_jefe")) {
+        engine::Sprite art = *rt().sprites().get(sprite("sp_bullet"));
+        art.name = "sp_bullet_jefe";
+        art.number = rt().sprites().next_free_number();
+        rt().sprites().add(art);
+    }
+    EXPECT_EQ(game::crear_bullet(100, 100, 0).sprite_index, sprite("sp_bullet_jefe"));
+}
+
 TEST_F(BulletTest, SentBackOnceOnlyAndFliesOnTheWayItWasSent) {
     Bullet& waiting = game::crear_bullet(100, 100, 0);
     waiting.devolver(180);
