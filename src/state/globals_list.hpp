@@ -209,5 +209,7 @@
     O(UNDUMPED, Table<std::string>,      cached_cabe_tiempo)                                       \
     O(UNDUMPED, Table<std::string>,      cached_cabe_muertes)                                      \
     O(UNDUMPED, Table<std::string>,      cached_cabe_gameprogress)                                 \
-    O(UNDUMPED, Table<double>,           cached_cabe_nosummary)
+    O(UNDUMPED, Table<double>,           cached_cabe_nosummary)                                    \
+    /* The newest hole filler, an instance id that means nothing in another run */                 \
+    O(UNDUMPED, double,                  lasthenchir)
 // clang-format on

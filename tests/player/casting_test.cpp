@@ -349,7 +349,7 @@ TEST_F(CastingTest, EffectsStandAheadOfHerSprite) {
         {"AT_Explosion", kNova, Sp::Lado, -1, -48, 16, 180},
         {"AT_Burbu", 3, Sp::Arriba, 1, 0, -24, 90},
         {"AT_Henchir", 6, Sp::Lado, 1, 48, 24, 0},
-        {"AT_Excavarr", 5, Sp::Lado, -1, -48, 24, 0},
+        {"AT_Excavarr", 5, Sp::Lado, -1, -24, 24, 0},  // made at -48, then on its cell's centre
         {"AT_Escudo", 9, Sp::Lado, -1, 0, 9, 0},
     };
     for (const Case& c : cases) {
