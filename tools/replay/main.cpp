@@ -4,8 +4,9 @@
 //
 //   orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N] [--lang CODE]
 //                 [--frames N] [--script FILE] [--expect FILE] [--check DIR]
-//                 [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
-//                 [--draw-every-frame] [--walk ROOM|all [--ways-in N]] [--help]
+//                 [--room ROOM[:X,Y]] [--set NAME=VALUE]... [--shot FRAME:FILE.png]...
+//                 [--dump FRAME:FILE.json]... [--draw-every-frame] [--walk ROOM|all [--ways-in N]]
+//                 [--help]
 //
 // Frames are counted from 1: event "5 down z" is seen by the fifth frame the game runs, and
 // "--shot 5:a.png" saves the picture that frame drew. Without --save-dir the run uses a fresh
@@ -14,11 +15,17 @@
 // --draw-every-frame rasterises them all, as the window does, to compare.
 // --room starts a new game in any room (by number or name), arriving at X,Y when given, as an
 // exit into it would: the start-up chain's first room runs its first frame, then the room comes.
+// It also takes the tool's own rooms, named "test:..." (test_rooms.hpp).
+// --set gives a number global, or one cell of a table of numbers, by its dump name ("MP=20",
+// "ataque_s[0]=4") after the new-game values: the ones --room starts with, those of the script's
+// "room" events, or, without either, the values the start-up gives.
 // --walk runs the walker instead of a script: through every way in of the room (or of every
 // room) to every way out, with every puzzle solved; it prints each problem and exits 1 on any.
 // Exit status: 0, 1 when an expected dump differs or a file cannot be written, 2 for bad
 // arguments.
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +55,7 @@
 #include "state/game_state.hpp"
 #include "state/global.hpp"
 #include "state/globals_json.hpp"
+#include "test_rooms.hpp"
 
 namespace {
 
@@ -55,6 +63,14 @@ namespace fs = std::filesystem;
 
 constexpr long kHourOfFrames = 60L * 60 * 60;
 constexpr std::size_t kDifferencesShown = 10;
+
+// "NAME=VALUE" or "NAME[INDEX]=VALUE", as --set and a replay folder's `set` file give it.
+struct Setting {
+    std::string text;  // as given, for the messages
+    std::string name;
+    std::optional<double> index;
+    double value = 0;
+};
 
 struct Options {
     fs::path save_dir;
@@ -66,9 +82,11 @@ struct Options {
     long frames = -1;
     std::string script_path, expect_path;
     int room = -1;
+    std::string test_room;  // one of the tool's own rooms, instead of `room`
     double arrive_x = -1, arrive_y = -1;
     std::vector<int> walk;  // rooms to walk
     int ways_in = -1;
+    std::vector<Setting> settings;
     std::vector<replay::ScriptEvent> script;
     std::map<long, nlohmann::json> expected;
     std::multimap<long, std::string> shots, dumps;
@@ -77,8 +95,9 @@ struct Options {
 constexpr const char* kUsage =
     "usage: orvane-replay [--save-dir DIR | --keep-save] [--save-from DIR] [--seed N]\n"
     "                     [--lang CODE] [--frames N] [--script FILE] [--expect FILE]\n"
-    "                     [--check DIR] [--room ROOM[:X,Y]] [--shot FRAME:FILE.png]...\n"
-    "                     [--dump FRAME:FILE.json]... [--draw-every-frame]\n"
+    "                     [--check DIR] [--room ROOM[:X,Y]] [--set NAME=VALUE]...\n"
+    "                     [--shot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n"
+    "                     [--draw-every-frame]\n"
     "                     [--walk ROOM|all [--ways-in N]] [--help]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -104,14 +123,36 @@ std::pair<long, std::string> frame_and_file(const std::string& flag, const std::
     return {*frame, arg.substr(colon + 1)};
 }
 
-// "CuevaPrado1", "5" or "CuevaPrado1:456,216".
+// The names of the tool's own rooms, for the messages.
+std::string test_rooms_list() {
+    std::string out;
+    for (const std::string& name : replay::test_room_names())
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// "CuevaPrado1", "5", "CuevaPrado1:456,216" or one of the tool's rooms, "test:spells".
 void room_and_arrival(const std::string& arg, Options& o) {
-    const auto colon = arg.find(':');
+    // The tool's rooms carry a colon of their own.
+    const std::size_t skip = replay::is_test_room_name(arg) ? replay::kTestRoomPrefix.size() : 0;
+    const auto colon = arg.find(':', skip);
     const std::string room = arg.substr(0, colon);
-    o.room = game::catalogue_number(room);
-    if (const auto n = whole_number(room)) o.room = game::room_name(int(*n)).empty() ? -1 : int(*n);
-    if (o.room < 0)
-        usage("--room wants a room of the catalogue, by number or name, not '" + room + "'");
+    if (skip) {
+        const auto names = replay::test_room_names();
+        if (std::find(names.begin(), names.end(), room) == names.end())
+            usage("--room: the tool has no room '" + room + "' (it has " + test_rooms_list() + ")");
+        o.room = -1;
+        o.test_room = room;
+    } else {
+        o.room = game::catalogue_number(room);
+        if (const auto n = whole_number(room))
+            o.room = game::room_name(int(*n)).empty() ? -1 : int(*n);
+        if (o.room < 0)
+            usage(
+                "--room wants a room of the catalogue, by number or name, or one of the tool's (" +
+                test_rooms_list() + "), not '" + room + "'");
+        o.test_room.clear();
+    }
     if (colon == std::string::npos) return;
     const std::string at = arg.substr(colon + 1);
     const auto comma = at.find(',');
@@ -128,6 +169,49 @@ std::string read_text(const std::string& what, const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// "MP=20" or "ataque_s[0]=4": the name as the dump's globals section spells it, a cell number
+// in brackets for a table, and a number.
+Setting setting(const std::string& text, const std::string& where) {
+    auto bad = [&](const std::string& why) -> Setting {
+        usage(where + " wants NAME=VALUE or NAME[INDEX]=VALUE, not '" + text + "': " + why);
+    };
+    Setting s;
+    s.text = text;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) return bad("no '='");
+    s.name = text.substr(0, eq);
+    if (const auto open = s.name.find('['); open != std::string::npos) {
+        if (s.name.back() != ']') return bad("the cell number wants a closing ']'");
+        const auto cell = whole_number(s.name.substr(open + 1, s.name.size() - open - 2));
+        if (!cell) return bad("the cell number is no whole number");
+        s.index = double(*cell);
+        s.name.resize(open);
+    }
+    if (s.name.empty()) return bad("no name");
+    const std::string value = text.substr(eq + 1);
+    char* end = nullptr;
+    errno = 0;
+    s.value = value.empty() ? 0 : std::strtod(value.c_str(), &end);
+    if (value.empty() || errno || *end || !std::isfinite(s.value))
+        return bad("the value '" + value + "' is no number");
+    return s;
+}
+
+// A folder's `set` file: one setting a line; blank lines and lines from "#" are left out.
+void settings_file(const fs::path& path, Options& o) {
+    std::istringstream in(read_text("set file", path));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string word, extra;
+        if (!(words >> word)) continue;
+        const std::string where = path.string() + ":" + std::to_string(n);
+        if (words >> extra) usage(where + " holds more than one setting");
+        o.settings.push_back(setting(word, where));
+    }
 }
 
 // A path given twice, by its own flag and by --check, is a mistake rather than a choice.
@@ -178,6 +262,7 @@ Options parse(int argc, char** argv) {
             set_once(o.expect_path, "--expect", (dir / "expected.json").string());
             if (fs::is_directory(dir / "save"))
                 set_once(o.save_from, "--save-from", (dir / "save").string());
+            if (fs::exists(dir / "set")) settings_file(dir / "set", o);
             if (fs::exists(dir / "room")) {
                 std::istringstream in(read_text("room file", dir / "room"));
                 std::string room;
@@ -192,6 +277,7 @@ Options parse(int argc, char** argv) {
             } else {
                 Options one;
                 room_and_arrival(what, one);
+                if (one.room < 0) usage("--walk takes the game's rooms, not the tool's");
                 o.walk.push_back(one.room);
             }
         } else if (flag == "--ways-in") {
@@ -200,6 +286,8 @@ Options parse(int argc, char** argv) {
             o.ways_in = int(*v);
         } else if (flag == "--room") {
             room_and_arrival(value(), o);
+        } else if (flag == "--set") {
+            o.settings.push_back(setting(value(), "--set"));
         } else if (flag == "--shot") {
             o.shots.insert(frame_and_file(flag, value()));
         } else if (flag == "--dump") {
@@ -279,18 +367,50 @@ bool holds(const nlohmann::json& expected, const nlohmann::json& dump, const Opt
     return false;
 }
 
+// Why a setting the state took no value from failed: the global's name as the dump has it.
+std::string why_not_set(const Setting& s) {
+    const nlohmann::json globals = game::globals_json();
+    const auto it = globals.find(s.name);
+    if (it == globals.end()) return "the game has no global '" + s.name + "'";
+    if (it->is_array()) {
+        if (!s.index) return s.name + " is a table: give a cell, " + s.name + "[0]=...";
+        if (*s.index >= double(it->size()))
+            return s.name + " has " + std::to_string(it->size()) + " cells";
+        return s.name + " holds no numbers";
+    }
+    if (!it->is_number()) return s.name + " is no number";
+    if (s.index) return s.name + " is no table";
+    return s.name + " is no plain number";
+}
+
+// The settings, after the new-game values; one the state cannot take ends the run.
+void apply_settings(const Options& o) {
+    for (const Setting& s : o.settings)
+        if (!game::set_global_number(s.name, s.index, s.value)) {
+            std::cerr << "orvane-replay: cannot set '" << s.text << "': " << why_not_set(s) << "\n";
+            std::exit(2);
+        }
+}
+
+// A new game's state in `room`, arriving at (x, y) (-1, -1: its placed position).
+void new_game_in(engine::Runtime& rt, const Options& o, int room, double x, double y) {
+    game::carga();
+    apply_settings(o);
+    game::global.X = x;
+    game::global.Y = y;
+    rt.goto_room(room);
+}
+
 // "FRAME room NAME": a new game's state in that room at its placed position, as --room starts.
-void go_to_room(engine::Runtime& rt, const replay::ScriptEvent& e) {
+void go_to_room(engine::Runtime& rt, const Options& o, const replay::ScriptEvent& e) {
     int room = game::catalogue_number(e.name);
     if (const auto n = whole_number(e.name)) room = game::room_name(int(*n)).empty() ? -1 : int(*n);
+    if (replay::is_test_room_name(e.name)) room = replay::install_test_room(rt, e.name);
     if (room < 0) {
         std::cerr << "orvane-replay: frame " << e.frame << ": no room '" << e.name << "'\n";
         return;
     }
-    game::carga();
-    game::global.X = -1;
-    game::global.Y = -1;
-    rt.goto_room(room);
+    new_game_in(rt, o, room, -1, -1);
 }
 
 // "FRAME save": the save point's part before its screen, wherever she stands.
@@ -341,7 +461,7 @@ void apply_touch(engine::Input& in, const replay::ScriptEvent& e) {
     in.touch(e.point, down, down ? e.x : in.touch_x(e.point), down ? e.y : in.touch_y(e.point));
 }
 
-void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
+void apply(engine::Runtime& rt, const Options& o, const replay::ScriptEvent& e,
            std::optional<game::walk::Steer>& steer) {
     using Type = replay::ScriptEvent::Type;
     switch (e.type) {
@@ -361,7 +481,7 @@ void apply(engine::Runtime& rt, const replay::ScriptEvent& e,
                           << "'" << (e.index < 0 ? "" : " with that cell") << "\n";
             break;
         case Type::Room:
-            go_to_room(rt, e);
+            go_to_room(rt, o, e);
             break;
         case Type::Save:
             open_save_screen(rt);
@@ -409,13 +529,13 @@ int run(engine::Runtime& rt, const Options& o) {
     }
     rt.start(first);
     if (!o.walk.empty()) return walk(rt, o);
-    if (o.room >= 0) {
-        // A new game's state, arriving as through an exit: the room comes after the first frame.
-        game::carga();
-        game::global.X = o.arrive_x;
-        game::global.Y = o.arrive_y;
-        rt.goto_room(o.room);
-    }
+    // A new game's state, arriving as through an exit: the room comes after the first frame.
+    if (!o.test_room.empty())
+        new_game_in(rt, o, replay::install_test_room(rt, o.test_room), o.arrive_x, o.arrive_y);
+    else if (o.room >= 0)
+        new_game_in(rt, o, o.room, o.arrive_x, o.arrive_y);
+    else
+        apply_settings(o);
 
     const long last = last_frame(o);
     std::size_t next_event = 0;
@@ -424,7 +544,7 @@ int run(engine::Runtime& rt, const Options& o) {
     std::optional<game::walk::Steer> steer;
     for (; f <= last && !rt.ended(); ++f) {
         for (; next_event < o.script.size() && o.script[next_event].frame <= f; ++next_event)
-            apply(rt, o.script[next_event], steer);
+            apply(rt, o, o.script[next_event], steer);
         if (steer && !steer->step(rt)) steer.reset();
         if (o.shots.count(f)) rt.want_picture();
         rt.frame();

@@ -1,0 +1,175 @@
+// The tool's own rooms are built here in code rather than read from room files: a room is a few
+// placements, and the fixture kinds they need (a monster that only stands, a ledge) belong to
+// the tool, not to the game. Their numbers come after the catalogue's, so no game room is
+// replaced, and they use nothing random, so replays in them stay deterministic.
+#include "test_rooms.hpp"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/gfx/canvas.hpp"
+#include "families/blanco.hpp"
+#include "families/enemigo.hpp"
+#include "items/treasure_statue.hpp"
+#include "rooms/room_catalogue.hpp"
+
+namespace replay {
+
+namespace {
+
+constexpr int kCell = 48;
+constexpr int kFirstTestRoom = game::kRoomCount + 1000;
+// The statue's artefact flag; a new game has none set.
+constexpr int kStatueFlag = 100;
+
+void cell_mask(engine::Instance& i) {
+    engine::SpriteBank& bank = i.rt().sprites();
+    if (bank.has("sp_roca")) i.mask_index = bank.number_of("sp_roca");
+}
+
+// A monster that stands where it is put and never acts: a target for the spells with the hit
+// points of a small monster.
+class MonstruoPrueba : public game::Enemigo {
+    ENGINE_KIND(MonstruoPrueba, game::Enemigo)
+  public:
+    void on_create() override {
+        HP = maxHP = 6;
+        engine::SpriteBank& bank = rt().sprites();
+        if (bank.has("sp_gusa_fuera")) sprite_index = bank.number_of("sp_gusa_fuera");
+        image_speed = 0;
+        depth = -y;
+    }
+};
+
+// A one-way ledge on one cell from its position: shots flying its way, `dir`, cross it.
+class RepisaPrueba : public game::Blanco {
+    ENGINE_KIND(RepisaPrueba, game::Blanco)
+  public:
+    double dir = 0;
+
+    void on_create() override {
+        cell_mask(*this);
+        depth = -(y + kCell / 2);
+    }
+    game::FilaDisparo fila_disparo() const override { return game::FilaDisparo::Repisa; }
+    double direccion_repisa() const override { return dir; }
+    void visit_fields(engine::FieldVisitor& v) override {
+        Parent::visit_fields(v);
+        v.field("dir", dir);
+    }
+    // A stone lip with an arrow the way a shot may cross.
+    void on_draw() override {
+        auto& c = rt().canvas();
+        c.set_color(engine::rgba(150, 130, 100));
+        c.draw_rectangle(x, y, x + kCell, y + kCell, false);
+        c.set_color(engine::rgba(90, 74, 56));
+        c.draw_rectangle(x + 2, y + 2, x + kCell - 2, y + kCell - 2, true);
+        const double cx = x + kCell / 2.0, cy = y + kCell / 2.0;
+        const double rad = dir * 3.14159265358979 / 180;
+        const double dx = std::cos(rad), dy = -std::sin(rad);
+        c.set_color(engine::rgba(240, 220, 120));
+        c.draw_triangle(cx + 16 * dx, cy + 16 * dy, cx - 12 * dx - 10 * dy, cy - 12 * dy + 10 * dx,
+                        cx - 12 * dx + 10 * dy, cy - 12 * dy - 10 * dx, false);
+    }
+};
+
+ENGINE_REGISTER(MonstruoPrueba);
+ENGINE_REGISTER(RepisaPrueba);
+
+engine::Placement at(const char* kind, double x, double y,
+                     std::function<void(engine::Instance&)> step = {}) {
+    engine::Placement p;
+    p.kind = kind;
+    p.x = x;
+    p.y = y;
+    p.creation_step = std::move(step);
+    return p;
+}
+
+// A wall of cols x rows cells from cell (cx, cy), with the tiles that show it.
+void wall(engine::RoomDef& def, int tileset, int cx, int cy, int cols, int rows) {
+    engine::Placement p = at("Colision", cx * kCell, cy * kCell);
+    p.xscale = cols;
+    p.yscale = rows;
+    def.placements.push_back(std::move(p));
+    for (int i = 0; i < cols; ++i)
+        for (int j = 0; j < rows; ++j) {
+            engine::Tile t;
+            t.background = tileset;
+            t.x = (cx + i) * kCell;
+            t.y = (cy + j) * kCell;
+            def.tile_layers.front().tiles.push_back(t);
+        }
+}
+
+// Every target a spell shot meets, around her start in the middle, each within a shot's reach:
+// a row of bushes above her, two monsters to her left, the statue to her right, and below her a
+// ledge that shots going down cross and a wall block behind it.
+engine::RoomDef spells_room(engine::Runtime& rt) {
+    engine::RoomDef def;
+    def.name = "test:spells";
+    def.width = 20 * kCell;
+    def.height = 15 * kCell;
+    def.background_colour = engine::rgba(40, 30, 24);
+    def.backgrounds = {engine::BackgroundLayer{rt.backgrounds().number_of("bg_madera")}};
+    def.tile_layers = {engine::TileLayer{}};
+    def.tile_layers.front().depth = 10;
+    def.view.follow = "Chara0";
+    const int tiles = rt.backgrounds().number_of("ts_castillo");
+    wall(def, tiles, 0, 0, 20, 1);
+    wall(def, tiles, 0, 14, 20, 1);
+    wall(def, tiles, 0, 1, 1, 13);
+    wall(def, tiles, 19, 1, 1, 13);
+    wall(def, tiles, 9, 11, 3, 1);
+    def.placements.push_back(at("CTRL", 0, 0));
+    for (int cx = 7; cx <= 13; ++cx)
+        def.placements.push_back(at("FlorGorda", cx * kCell, 5 * kCell));
+    // Her sideways shots fly along y = kLine: every target on her left and right spans it.
+    constexpr double kLine = 8 * kCell + 36;
+    def.placements.push_back(at("MonstruoPrueba", 7 * kCell + 24, kLine));
+    def.placements.push_back(at("MonstruoPrueba", 5 * kCell + 24, kLine));
+    def.placements.push_back(at("THunter", 13 * kCell, kLine - 16, [](engine::Instance& i) {
+        static_cast<game::THunter&>(i).idart = kStatueFlag;
+    }));
+    def.placements.push_back(at("RepisaPrueba", 10 * kCell, 10 * kCell, [](engine::Instance& i) {
+        static_cast<RepisaPrueba&>(i).dir = 270;
+    }));
+    def.placements.push_back(at("Chara0", 10 * kCell + 24, kLine));
+    return def;
+}
+
+struct TestRoom {
+    const char* name;
+    engine::RoomDef (*build)(engine::Runtime&);
+};
+
+constexpr TestRoom kTestRooms[] = {
+    {"test:spells", spells_room},
+};
+
+}  // namespace
+
+bool is_test_room_name(std::string_view name) { return name.starts_with(kTestRoomPrefix); }
+
+std::vector<std::string> test_room_names() {
+    std::vector<std::string> out;
+    for (const TestRoom& r : kTestRooms) out.emplace_back(r.name);
+    return out;
+}
+
+int install_test_room(engine::Runtime& rt, std::string_view name) {
+    for (int k = 0; k < int(std::size(kTestRooms)); ++k) {
+        if (name != kTestRooms[k].name) continue;
+        const int number = kFirstTestRoom + k;
+        if (!rt.room_def(number)) {
+            engine::RoomDef def = kTestRooms[k].build(rt);
+            def.number = number;
+            def.placements.insert(def.placements.begin(), at("Resizer", 0, 0));
+            rt.add_room(std::move(def));
+        }
+        return number;
+    }
+    return -1;
+}
+
+}  // namespace replay
