@@ -105,8 +105,8 @@ TEST(ArtNumbers, NamedSpritesKeepTheirGameNames) {
 }
 
 TEST(ArtNumbers, FixturesSitOnTheirCorner_HolesOnTheirCentre) {
-    for (const char* name :
-         {"sp_roca", "sp_cofre", "sp_cartel", "sp_guardado", "sp_fuente", "sp_portal_p"}) {
+    for (const char* name : {"sp_roca", "sp_cofre", "sp_cartel", "sp_guardado", "sp_fuente",
+                             "sp_portal_p", "sp_barril", "sp_flor_gorda", "sp_rastrojo"}) {
         const engine::Sprite* s = game_art().sprites.get(std::string(name));
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->width, 48) << name;

@@ -1,6 +1,8 @@
 // Short-lived effects and spell pictures: puffs, explosions, sparks, flames, leaves, shards,
-// the three spell shots, the bomb, and the effect spells (dig, bubble, filler, nova, shield,
-// hero aura, healing ring). Animations run from frame 0 to the last, growing and fading.
+// the three spell shots, the bomb, the boss's bullet, and the effect spells (dig, bubble,
+// filler, nova, shield, hero aura, healing ring). Animations run from frame 0 to the last,
+// growing and fading.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -157,6 +159,24 @@ void bomb(Frame& f) {
     p.outline();
 }
 
+// The stationary boss's bullet: a hot core in a pulsing halo with sparks circling it; round,
+// so it reads the same whichever way it flies.
+void glow_bullet(Frame& f) {
+    Painter p(f.img);
+    const Pixel halo = f.look.color(0, rgba(220, 80, 255)),
+                core = f.look.color(1, rgba(255, 240, 255));
+    const double cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 1;
+    const double phase = double(f.index) / std::max(f.count, 1),
+                 pulse = 0.5 + 0.5 * std::cos(phase * 2 * kPi);
+    p.ellipse(cx, cy, R * (0.8 + 0.2 * pulse), R * (0.8 + 0.2 * pulse), with_alpha(halo, 70));
+    p.ellipse(cx, cy, R * 0.62, R * 0.62, with_alpha(halo, 200));
+    p.ellipse(cx, cy, R * (0.34 + 0.08 * pulse), R * (0.34 + 0.08 * pulse), core);
+    for (int k = 0; k < 3; ++k) {
+        const double a = (k / 3.0 + phase / 3) * 2 * kPi;
+        p.ellipse(cx + std::cos(a) * R * 0.78, cy + std::sin(a) * R * 0.78, 1.3, 1.3, core);
+    }
+}
+
 // Each point is a dot on the ring: past a few dozen they only merge, and a count in the
 // thousands would stall the start-up drawing them.
 constexpr int kMostAuraPoints = 64;
@@ -174,9 +194,10 @@ void aura(Frame& f) {
     const double cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 3;
     p.ellipse(cx, cy, R, R, with_alpha(c, 50));
     p.ring(cx, cy, R, R, 2, with_alpha(c, 170));
+    // Over the strip the sparkles move on by exactly one gap, so the loop joins without a jump.
     const int n = f.look.integer("points", 8);
     for (int k = 0; k < n; ++k) {
-        const double a = k * 2 * kPi / n + f.index * kPi / (n * 2.0);
+        const double a = (k + double(f.index) / std::max(f.count, 1)) * 2 * kPi / n;
         p.ellipse(cx + std::cos(a) * (R - 1), cy + std::sin(a) * (R - 1), 2, 2,
                   rgba(255, 255, 240));
     }
@@ -214,23 +235,30 @@ void bubble(Frame& f) {
     p.ellipse(cx - R * 0.4, cy - R * 0.4, R * 0.2, R * 0.15, rgba(255, 255, 255, 230));
 }
 
-// The nova: a blast that gathers to a point, then bursts outward.
+// The nova: a blast that gathers to a point, then bursts outward. The burst starts at frame
+// "burst" (half the strip by default): the spell's blast goes off a fixed time after the cast,
+// and the picture must burst with it at the strip's animation speed.
 void nova(Frame& f) {
     Painter p(f.img);
     const Pixel c = f.look.color(0, rgba(255, 120, 220)),
                 core = f.look.color(1, rgba(255, 250, 255));
-    const double t = progress(f), cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 2;
-    if (t < 0.5) {
-        const double g = t * 2;
+    const int burst = std::clamp(f.look.integer("burst", f.count / 2), 1, std::max(f.count - 1, 1));
+    const double cx = cx_of(f), cy = cy_of(f), R = f.img.width / 2.0 - 2;
+    if (f.index < burst) {
+        const double g = burst > 1 ? double(f.index) / (burst - 1) : 1.0;
         for (int k = 0; k < 8; ++k) {
             const double a = k * kPi / 4, d = R * (1 - g) + 4;
             p.ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, 2.5, 2.5, c);
         }
         p.ellipse(cx, cy, 3 + g * 6, 3 + g * 6, core);
     } else {
-        const double g = (t - 0.5) * 2;
-        p.ellipse(cx, cy, R * g, R * g, with_alpha(c, int(220 * (1 - g * 0.6))));
-        p.ellipse(cx, cy, R * g * 0.6, R * g * 0.6, with_alpha(core, int(255 * (1 - g))));
+        // Brightest as it bursts, then a spreading ring whose middle cools to the blast's colour.
+        const int left = f.count - burst;
+        const double fade = left > 1 ? double(f.index - burst) / (left - 1) : 0.0,
+                     g = 0.4 + 0.6 * fade;
+        const int alpha = int(230 * (1 - fade * 0.65));
+        p.ellipse(cx, cy, R * g, R * g, with_alpha(c, alpha));
+        p.ellipse(cx, cy, R * g * 0.65, R * g * 0.65, with_alpha(mix(c, core, 1 - fade), alpha));
         p.ring(cx, cy, R * g, R * g, 2, with_alpha(core, 230));
     }
 }
@@ -254,7 +282,7 @@ void earth_ball(Frame& f) {
     const double cx = cx_of(f), cy = cy_of(f), r = f.img.width / 2.0 - 8;
     p.ball(cx, cy, r, r, earth);
     for (int k = 0; k < 4; ++k) {
-        const double a = k * kPi / 2 + f.index * 0.5;
+        const double a = (k + double(f.index) / std::max(f.count, 1)) * kPi / 2;
         p.dot(int(cx + std::cos(a) * r * 0.5), int(cy + std::sin(a) * r * 0.5), shade(earth, 0.6));
     }
     p.outline();
@@ -282,6 +310,7 @@ void add_effect_routines(RoutineTable& t) {
     t["fire_shot"] = fire_shot;
     t["bolt_shot"] = bolt_shot;
     t["bomb"] = bomb;
+    t["glow_bullet"] = glow_bullet;
     t["aura"] = {aura, check_aura};
     t["dig"] = dig;
     t["bubble"] = bubble;

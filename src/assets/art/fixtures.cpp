@@ -1,6 +1,8 @@
 // The floor fixtures the player acts on: rocks, holes and their fillings, barriers, teleport
-// pads and world portals, cracks and dug ground. Each keeps one silhouette whatever its colours.
+// pads and world portals, cracks and dug ground, the breakables (bushes, barrels) and the stub a
+// burnt bush leaves. Each keeps one silhouette whatever its colours.
 #include <cmath>
+#include <string>
 
 #include "assets/art/routines.hpp"
 #include "engine/core/mathx.hpp"
@@ -54,7 +56,8 @@ void filled(Frame& f) {
     if (f.look.integer("glow", 0)) p.ring(cx, cy, r, r * 0.85, 1.5, rgba(170, 230, 255, 200));
 }
 
-// A hole closing: the pit shrinks frame by frame under earth.
+// A hole closing: the pit shrinks frame by frame under earth. With "glow" the cover's light
+// ring rises as it closes, so that the last frame hands over to the glowing cover unseen.
 void filling(Frame& f) {
     Painter p(f.img);
     const double cx = f.img.width / 2.0, cy = f.img.height / 2.0, r = f.img.width / 2.0 - 5;
@@ -67,6 +70,78 @@ void filling(Frame& f) {
         p.ellipse(cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.5 - 6 * (1 - t), 2.5, 2,
                   shade(earth, 1.25));
     }
+    if (f.look.integer("glow", 0))
+        p.ring(cx, cy, r, r * 0.85, 1.5, rgba(170, 230, 255, int(200 * t)));
+}
+
+// A bush filling its cell: a leafy mound of three lumps. "blossom" marks the kinds that act
+// differently when broken or burnt: "heart" (a red heart flower), "bulb" (a swollen red seed
+// pod, the bush that explodes), "eyes" (two pale eyes peering out, the one a ghost lives in).
+std::string check_bush(const Look& look, int, int) {
+    const std::string b = look.str("blossom");
+    if (b.empty() || b == "heart" || b == "bulb" || b == "eyes") return {};
+    return "bush blossom \"" + b + "\" is none of heart, bulb, eyes";
+}
+
+void bush(Frame& f) {
+    Painter p(f.img);
+    const Pixel leaf = f.look.color(0, rgba(70, 150, 60)),
+                bloom = f.look.color(1, rgba(230, 50, 70));
+    p.ellipse(24, 42, 20, 4, rgba(0, 0, 0, 70));
+    p.ball(13, 29, 11, 11, shade(leaf, 0.85));
+    p.ball(35, 29, 11, 11, shade(leaf, 0.9));
+    p.ball(24, 21, 14, 13, leaf);
+    p.ball(24, 33, 13, 9, shade(leaf, 0.95));
+    Lcg rng(std::uint32_t(f.number) * 13 + 3);
+    for (int k = 0; k < 7; ++k)
+        p.rect(8 + rng.below(30), 12 + rng.below(26), 2, 1, shade(leaf, k % 2 ? 1.3 : 0.65));
+    const std::string b = f.look.str("blossom");
+    if (b == "heart") {
+        p.ellipse(21, 18, 3.5, 3.5, bloom), p.ellipse(27, 18, 3.5, 3.5, bloom);
+        p.polygon({{17.5, 19}, {30.5, 19}, {24, 27}}, bloom);
+        p.dot(21, 17, shade(bloom, 1.6));
+    } else if (b == "bulb") {
+        p.ball(24, 19, 7, 7, bloom);
+        p.rect(23, 10, 2, 3, shade(leaf, 0.6));
+        for (int k = 0; k < 4; ++k) p.dot(20 + k * 3, 23, shade(bloom, 0.55));
+    } else if (b == "eyes") {
+        p.ellipse(24, 25, 9, 5, shade(leaf, 0.35));
+        p.ellipse(20, 25, 2, 2.5, bloom), p.ellipse(28, 25, 2, 2.5, bloom);
+    }
+    p.outline();
+}
+
+// A wooden barrel standing in its cell, two iron hoops, the lid seen from above.
+void barrel(Frame& f) {
+    Painter p(f.img);
+    const Pixel wood = f.look.color(0, rgba(160, 104, 56)),
+                hoop = f.look.color(1, rgba(96, 92, 100));
+    p.ellipse(24, 43, 16, 4, rgba(0, 0, 0, 80));
+    p.slab({{11, 12}, {37, 12}, {40, 26}, {37, 41}, {11, 41}, {8, 26}}, wood);
+    for (int x = 16; x <= 32; x += 8) p.line(x, 14, x, 40, shade(wood, 0.75));
+    for (const int y : {18, 33}) p.rect(9, y, 31, 3, hoop), p.rect(9, y, 31, 1, shade(hoop, 1.4));
+    p.ellipse(24, 12, 13, 4.5, shade(wood, 1.15));
+    p.ring(24, 12, 13, 4.5, 1, shade(wood, 0.6));
+    p.line(16, 12, 32, 12, shade(wood, 0.85));
+    p.outline();
+}
+
+// What a burnt bush leaves: a low ring of charred stalks in a patch of ash, a last ember or two.
+void stub(Frame& f) {
+    Painter p(f.img);
+    const Pixel ash = f.look.color(0, rgba(96, 90, 86)), char_c = f.look.color(1, rgba(40, 30, 26));
+    p.ellipse(24, 32, 19, 10, with_alpha(shade(ash, 0.7), 200));
+    p.ellipse(24, 31, 15, 7.5, ash);
+    Lcg rng(std::uint32_t(f.number) * 5 + 9);
+    for (int k = 0; k < 9; ++k) {
+        const double a = kPi * (1.05 + k * 0.1), x = 24 + std::cos(a) * 12,
+                     y = 31 + std::sin(a) * 5 + (k % 2) * 4, h = 4 + rng.below(6);
+        p.thick_line(x, y, x + rng.below(3) - 1, y - h, 0.9, char_c);
+    }
+    for (int k = 0; k < 6; ++k)
+        p.thick_line(14 + k * 4, 34, 14 + k * 4 + (k % 3) - 1, 28 - rng.below(4), 0.9, char_c);
+    p.dot(19, 30, rgba(255, 140, 40)), p.dot(30, 33, rgba(255, 190, 70));
+    p.dot(26, 29, shade(ash, 1.5)), p.dot(15, 33, shade(ash, 1.5));
 }
 
 // A glowing barrier post across one tile; frames pulse.
@@ -158,6 +233,9 @@ void add_fixture_routines(RoutineTable& t) {
     t["portal"] = portal;
     t["crack"] = crack;
     t["mask"] = mask;
+    t["bush"] = {bush, check_bush};
+    t["barrel"] = barrel;
+    t["burnt_stub"] = stub;
 }
 
 }  // namespace art

@@ -166,6 +166,12 @@ void statue(Frame& f) {
     const Pixel eye = awake ? rgba(255, 90, 60) : shade(stone, 0.6);
     p.rect(20, 18, 2, 2, eye), p.rect(26, 18, 2, 2, eye);
     if (awake && f.index % 2) p.ring(24, 18, 11, 11, 1, rgba(255, 160, 80, 160));
+    // A bolt cut in the plinth tells the player which spell the statue answers to.
+    if (f.look.str("mark") == "bolt") {
+        const Pixel bolt = awake ? rgba(255, 236, 90) : shade(stone, 0.55);
+        p.polygon({{26, 49}, {19, 56}, {24, 56}, {21, 61}, {29, 53}, {24, 53}}, bolt);
+        if (awake) p.ring(24, 55, 7, 6, 1, rgba(255, 240, 140, f.index % 2 ? 170 : 90));
+    }
     p.outline();
 }
 
