@@ -18,7 +18,7 @@ class Rompible : public Blanco {
         Barril,     // the barrels
         Arbusto,    // the big bush and the bushes that burn as it does (heart, trap)
         FlorBomba,  // the exploding bush: fire or not, its neighbours catch fire
-        OtraFlor,   // another bush kind: it breaks, and is no neighbour that catches fire
+        OtraFlor,   // another bush kind: it breaks with its leaves; as a bush it catches fire
     };
 
     engine::InstanceId att_id_rec = engine::kNoone;  // the shot that broke it

@@ -3,8 +3,8 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
-#include "engine/gfx/canvas.hpp"
 #include "frame/effects.hpp"
+#include "player/ataque_enemigo.hpp"
 #include "player/golpes.hpp"
 
 namespace game {
@@ -28,14 +28,15 @@ constexpr double kCelda = 48;
 constexpr int kTrozos = 6;
 constexpr int kHojas = 4;
 
-// The art catalogue has no barrel or bush pictures: the cell mask gives them their box, and
-// their draw handlers paint them with shapes unless a room gives them a sprite.
-void ocupar_celda(engine::Instance& i, bool solido) {
+// Its own picture unless the room gave it one; the picture's mask is the whole cell.
+void ocupar_celda(engine::Instance& i, bool solido, int sprite) {
     i.solid = solido;
-    engine::SpriteBank& bank = i.rt().sprites();
-    if (i.mask_index < 0 && bank.has("sp_roca")) i.mask_index = bank.number_of("sp_roca");
+    if (i.sprite_index < 0) i.sprite_index = sprite;
+    i.image_speed = 0;
     i.depth = -(i.y + kCelda / 2);
 }
+
+int dibujo(const char* name) { return engine::rt().sprites().number_of(name); }
 
 // `n` debris pieces of kind T from the cell's centre, evenly spread from a random start.
 template <class T>
@@ -52,24 +53,17 @@ void esparcir(engine::Instance& from, int n) {
 
 // --- barrels --------------------------------------------------------------------------------
 
-void Barril::on_create() { ocupar_celda(*this, true); }
+void Barril::on_create() { ocupar_celda(*this, true, dibujo("sp_barril")); }
 
 // The rewards of the reward barrels and the monsters of the surprise barrels come out here.
 void Barril::on_destroy() { esparcir<TrozoBarril>(*this, kTrozos); }
 
-void Barril::on_draw() {
-    if (sprite_index >= 0) return draw_self();
-    auto& c = rt().canvas();
-    c.set_color(engine::rgba(122, 76, 38));
-    c.draw_roundrect(x + 8, y + 4, x + 40, y + 44, false);
-    c.set_color(engine::rgba(70, 44, 24));
-    c.draw_rectangle(x + 8, y + 14, x + 40, y + 17, false);
-    c.draw_rectangle(x + 8, y + 31, x + 40, y + 34, false);
-}
-
 // --- bushes ---------------------------------------------------------------------------------
 
-void FlorGorda::on_create() { ocupar_celda(*this, true); }
+void FlorGorda::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_gorda")); }
+void FlorHeart::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_heart")); }
+void FlorBomba::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_bomba")); }
+void FlorGholest::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_gholest")); }
 
 void FlorGorda::on_alarm(int n) {
     if (n != kArde) return;
@@ -86,31 +80,17 @@ void FlorGorda::on_destroy() {
         rt().create<Rastrojo>(x, y);
 }
 
-void FlorGorda::on_draw() {
-    if (sprite_index >= 0) return draw_self();
-    auto& c = rt().canvas();
-    c.set_color(engine::rgba(34, 96, 40));
-    c.draw_circle(centro_x(), centro_y() + 2, 21, false);
-    c.set_color(engine::rgba(64, 140, 58));
-    c.draw_circle(centro_x() - 6, centro_y() - 5, 11, false);
-    c.draw_circle(centro_x() + 8, centro_y() - 1, 9, false);
+void FlorBomba::on_destroy() {
+    FlorGorda::on_destroy();
+    explosion_flor_bomba(centro_x(), centro_y());
 }
 
 // --- the stub -------------------------------------------------------------------------------
 
 void Rastrojo::on_create() {
-    ocupar_celda(*this, false);
+    ocupar_celda(*this, false, dibujo("sp_rastrojo"));
     // Behind whatever walks over it.
     depth = -(y - kCelda);
-}
-
-void Rastrojo::on_draw() {
-    if (sprite_index >= 0) return draw_self();
-    auto& c = rt().canvas();
-    c.set_color(engine::rgba(58, 44, 32));
-    c.draw_circle(x + kCelda / 2, y + kCelda / 2 + 6, 12, false);
-    c.set_color(engine::rgba(30, 24, 20));
-    c.draw_circle(x + kCelda / 2, y + kCelda / 2 + 6, 6, false);
 }
 
 }  // namespace game

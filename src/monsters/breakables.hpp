@@ -13,7 +13,6 @@ class Barril : public Rompible {
   public:
     void on_create() override;
     void on_destroy() override;
-    void on_draw() override;
     Clase clase() const override { return Clase::Barril; }
 };
 
@@ -45,7 +44,6 @@ class FlorGorda : public Rompible {
     void on_create() override;
     void on_alarm(int n) override;
     void on_destroy() override;
-    void on_draw() override;
     Clase clase() const override { return Clase::Arbusto; }
 
     // Its cell's centre, where the flames and the leaves start.
@@ -55,21 +53,27 @@ class FlorGorda : public Rompible {
 
 class FlorHeart : public FlorGorda {
     ENGINE_KIND(FlorHeart, FlorGorda)
+  public:
+    void on_create() override;
 };
 
 class FlorTrampa : public FlorGorda {
     ENGINE_KIND(FlorTrampa, FlorGorda)
 };
 
+// Breaking it sets off a blast that hurts the player (power 5).
 class FlorBomba : public FlorGorda {
     ENGINE_KIND(FlorBomba, FlorGorda)
   public:
+    void on_create() override;
+    void on_destroy() override;
     Clase clase() const override { return Clase::FlorBomba; }
 };
 
 class FlorGholest : public FlorGorda {
     ENGINE_KIND(FlorGholest, FlorGorda)
   public:
+    void on_create() override;
     Clase clase() const override { return Clase::OtraFlor; }
 };
 
@@ -79,7 +83,6 @@ class Rastrojo : public engine::Instance {
     ENGINE_KIND(Rastrojo, engine::Instance)
   public:
     void on_create() override;
-    void on_draw() override;
 };
 
 }  // namespace game

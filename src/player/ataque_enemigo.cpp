@@ -35,7 +35,7 @@ AtaqueEnemigo::Aspecto aspecto_del_sprite(int sprite) {
     if (s->name == "sp_at_fuego") return A::Fuego;
     if (s->name == "sp_at_viento") return A::Viento;
     if (s->name == "sp_at_rayo") return A::Rayo;
-    if (s->name == "sp_bullet") return A::Bomba;
+    if (sprite == engine::rt().sprites().number_of("sp_bullet")) return A::Bomba;
     return A::Liso;
 }
 

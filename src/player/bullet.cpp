@@ -20,13 +20,7 @@ constexpr double kFadeStep = 0.1;
 constexpr double kDistanciaAlJefe = 48;
 constexpr double kVelocidad = 6;
 
-// The boss's own art where the catalogue has it, else the bomb's.
-int sprite_del_bullet() {
-    auto& rt = engine::rt();
-    const std::string propio = "sp_bullet_jefe";
-    if (rt.sprites().has("sp_bullet_jefe")) return rt.sprites().number_of(propio);
-    return rt.sprites().number_of("sp_bullet");
-}
+int sprite_del_bullet() { return engine::rt().sprites().number_of("sp_bullet_jefe"); }
 
 }  // namespace
 

@@ -260,7 +260,7 @@ TEST_F(HenchirTest, WithNoHoleAheadShowsTheFillOnceAndGoes) {
     EXPECT_EQ(rt().count<FX_Llenar>(), 1);
     EXPECT_NE(at(kCx, 552, FX_Llenar::static_kind()), nullptr);
     EXPECT_EQ(rt().count<game::Tapado>(), 0);
-    EXPECT_EQ(run_until_gone<FX_Llenar>(40), 19) << "five pictures at a quarter a frame";
+    EXPECT_EQ(run_until_gone<FX_Llenar>(40), 23) << "six pictures at a quarter a frame";
 }
 
 TEST_F(HenchirTest, ASecondFillerEndsTheFirstAndReopensItsCovers) {
@@ -323,7 +323,7 @@ TEST_F(NovaTest, OpensOnlyTheFirstCrackItTouchedAtFrame25AndLetsGoItsBlast) {
     EXPECT_EQ(b.poder, 3);
     EXPECT_EQ(b.tipo, "inde");
 
-    EXPECT_EQ(run_until_gone<AT_Explosion>(60), 29) << "eight pictures at 0.15 a frame";
+    EXPECT_EQ(run_until_gone<AT_Explosion>(60), 42) << "ten pictures at 0.15 a frame";
     EXPECT_EQ(first.aperturas, 1);
 }
 
