@@ -2,6 +2,7 @@
 // and immunity, one hit per shot and monster, and the kinds with rules of their own.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ struct Dano {
     double brazalete;
     double perdida;
 };
+
+void PrintTo(const Dano& d, std::ostream* os) {
+    *os << "shot " << int(d.forma) << " debil " << d.debil << " fuerte " << d.fuerte
+        << " brazalete " << d.brazalete;
+}
 
 class AtaqueDanoTabla : public AtaqueDanoTest, public testing::WithParamInterface<Dano> {};
 
