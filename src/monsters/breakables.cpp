@@ -36,8 +36,6 @@ void ocupar_celda(engine::Instance& i, bool solido, int sprite) {
     i.depth = -(i.y + kCelda / 2);
 }
 
-int dibujo(const char* name) { return engine::rt().sprites().number_of(name); }
-
 // `n` debris pieces of kind T from the cell's centre, evenly spread from a random start.
 template <class T>
 void esparcir(engine::Instance& from, int n) {
@@ -53,17 +51,25 @@ void esparcir(engine::Instance& from, int n) {
 
 // --- barrels --------------------------------------------------------------------------------
 
-void Barril::on_create() { ocupar_celda(*this, true, dibujo("sp_barril")); }
+void Barril::on_create() { ocupar_celda(*this, true, rt().sprites().number_of("sp_barril")); }
 
 // The rewards of the reward barrels and the monsters of the surprise barrels come out here.
 void Barril::on_destroy() { esparcir<TrozoBarril>(*this, kTrozos); }
 
 // --- bushes ---------------------------------------------------------------------------------
 
-void FlorGorda::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_gorda")); }
-void FlorHeart::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_heart")); }
-void FlorBomba::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_bomba")); }
-void FlorGholest::on_create() { ocupar_celda(*this, true, dibujo("sp_flor_gholest")); }
+void FlorGorda::on_create() {
+    ocupar_celda(*this, true, rt().sprites().number_of("sp_flor_gorda"));
+}
+void FlorHeart::on_create() {
+    ocupar_celda(*this, true, rt().sprites().number_of("sp_flor_heart"));
+}
+void FlorBomba::on_create() {
+    ocupar_celda(*this, true, rt().sprites().number_of("sp_flor_bomba"));
+}
+void FlorGholest::on_create() {
+    ocupar_celda(*this, true, rt().sprites().number_of("sp_flor_gholest"));
+}
 
 void FlorGorda::on_alarm(int n) {
     if (n != kArde) return;
@@ -88,7 +94,7 @@ void FlorBomba::on_destroy() {
 // --- the stub -------------------------------------------------------------------------------
 
 void Rastrojo::on_create() {
-    ocupar_celda(*this, false, dibujo("sp_rastrojo"));
+    ocupar_celda(*this, false, rt().sprites().number_of("sp_rastrojo"));
     // Behind whatever walks over it.
     depth = -(y - kCelda);
 }

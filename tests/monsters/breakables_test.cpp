@@ -22,7 +22,10 @@ class Breakables : public testing_support::RuntimeTest {
   protected:
     Breakables() {
         global = Global{};
-        add_named("sp_roca", 48, 48);
+        for (const char* name :
+             {"sp_roca", "sp_barril", "sp_flor_gorda", "sp_flor_heart", "sp_flor_bomba",
+              "sp_flor_gholest", "sp_rastrojo", "sp_mask_xpl_xl", "sp_fx_explosion"})
+            add_named(name, 48, 48);
         for (const char* name : {"sp_fx_hoja", "sp_trozo_barril", "sp_fx_llama"})
             add_named(name, 8, 8);
         add_room(0, 960, 720);

@@ -12,8 +12,9 @@ namespace {
 class EnemyShotsScreenTest : public testing_support::ScreenshotTest {
   protected:
     EnemyShotsScreenTest()
-        : ScreenshotTest("orvane-enemy-shots-shot", "ShotsRoom",
-                         {"sp_at_fuego", "sp_at_rayo", "sp_bullet", "sp_at_escudo"}) {
+        : ScreenshotTest(
+              "orvane-enemy-shots-shot", "ShotsRoom",
+              {"sp_at_fuego", "sp_at_rayo", "sp_bullet", "sp_bullet_jefe", "sp_at_escudo"}) {
         rt_->start(0);
     }
     int sprite(const char* name) { return rt_->sprites().number_of(name); }

@@ -162,8 +162,8 @@ TEST_F(EnemyShotsTest, ShieldSendsABombBackAndItBlastsTheMonstersAsASpellNeverHe
     EXPECT_EQ(p.imu, 0);
 }
 
-// Needs the spell damage rule of the spell shot on monsters: enable it once Ataque hurts them.
-TEST_F(EnemyShotsTest, DISABLED_ReturnedBombHurtsEachMonsterThreeTimesBraceletPlusOne) {
+// The returned bomb's spell blast takes the base rule of the spell damage: 3 x (2 + 1) each.
+TEST_F(EnemyShotsTest, ReturnedBombHurtsEachMonsterThreeTimesBraceletPlusOne) {
     global.brazalete = 2;
     ella();
     rt().create<game::AT_Escudo>(480, 489);
