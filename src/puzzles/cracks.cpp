@@ -1,6 +1,9 @@
 // Registration of the crack and its picture.
 #include "puzzles/cracks.hpp"
 
+#include "engine/core/runtime.hpp"
+#include "state/global.hpp"
+#include "world/exits.hpp"
 #include "world/placed_sprite.hpp"
 
 namespace game {
@@ -8,6 +11,17 @@ namespace game {
 ENGINE_REGISTER(Grieta);
 
 void Grieta::on_create() { show_sprite_if_any(*this, "sp_grieta"); }
+
+void Grieta::on_user(int n) {
+    if (n != kUserAbrir) return;
+    CustomR& exit = rt().create<CustomR>(x, y);
+    exit.rom = rom;
+    exit.xx = xx;
+    exit.yy = yy;
+    exit._checkpoint = _checkpoint;
+    if (global.cerradura.in_range(pid)) global.cerradura[pid] = 1;
+    rt().destroy(*this);
+}
 
 void Grieta::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);

@@ -13,8 +13,11 @@ class Grieta : public engine::Instance {
     int rom = 85;
     double xx = -1, yy = -1;
     int _checkpoint = 0;
+    // User event 0, a nova's blast: the crack breaks open into its exit, for good.
+    enum : int { kUserAbrir = 0 };
 
     void on_create() override;
+    void on_user(int n) override;
     void visit_fields(engine::FieldVisitor& v) override;
 };
 

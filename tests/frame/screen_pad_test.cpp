@@ -364,7 +364,7 @@ TEST_F(ScreenPad, TheNextRoomsControllerBringsThePadBackWithItsFinger) {
         r.name = room;
         r.width = 960;
         r.height = 480;
-        r.placements.push_back({"CTRL", 0, 0});
+        r.placements.push_back({"CTRL", 0, 0, 1, 1, {}});
         rt().add_room(std::move(r));
         global.gpad_put = 1;
         global.dhandler = 2;

@@ -138,6 +138,25 @@ TEST_F(SetUpRoutines, AClosedCrackKeepsItsTargetForWhenItOpens) {
     EXPECT_EQ(count<game::CustomR>(), 0);
 }
 
+// The nova's blast opens it: the exit it kept stands where it was, and stays open on later visits.
+TEST_F(SetUpRoutines, ABlastedCrackBecomesItsExitAndStaysOpen) {
+    auto* crack = static_cast<game::Grieta*>(place("crack 26 EPO1 1008 288 +cp"));
+    ASSERT_NE(crack, nullptr);
+    const double cx = crack->x, cy = crack->y;
+    rt().perform_user(*crack, game::Grieta::kUserAbrir);
+    EXPECT_EQ(count<game::Grieta>(), 0);
+    const auto exits = rt().all_of(game::CustomR::static_kind());
+    ASSERT_EQ(exits.size(), 1u);
+    const auto& exit = static_cast<const game::CustomR&>(*exits[0]);
+    EXPECT_EQ(exit.x, cx);
+    EXPECT_EQ(exit.y, cy);
+    EXPECT_EQ(exit.rom, game::catalogue_number("EPO1"));
+    EXPECT_EQ(exit.xx, 1008);
+    EXPECT_EQ(exit.yy, 288);
+    EXPECT_EQ(exit._checkpoint, 1);
+    EXPECT_EQ(global.cerradura[26], 1);
+}
+
 TEST_F(SetUpRoutines, RockHoleMakesHoleAndRockOrTheFilledHole) {
     auto* holder = static_cast<game::PuzleRoca*>(place("rock-hole 15 720 288"));
     ASSERT_NE(holder, nullptr);

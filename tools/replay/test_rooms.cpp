@@ -11,6 +11,7 @@
 #include "families/blanco.hpp"
 #include "families/enemigo.hpp"
 #include "items/treasure_statue.hpp"
+#include "player/ataque_enemigo.hpp"
 #include "rooms/room_catalogue.hpp"
 
 namespace replay {
@@ -73,8 +74,32 @@ class RepisaPrueba : public game::Blanco {
     }
 };
 
+// A monster that stands and drops a bomb straight down every 120 frames: a target for the
+// shield, which sends the bomb back up at it.
+class BombarderoPrueba : public MonstruoPrueba {
+    ENGINE_KIND(BombarderoPrueba, MonstruoPrueba)
+  public:
+    enum : int { kBomba = 0 };
+    static constexpr int kCadencia = 120;
+
+    void on_create() override {
+        MonstruoPrueba::on_create();
+        HP = maxHP = 12;
+        ataque = 2;
+        alarm[kBomba] = kCadencia;
+    }
+    void on_alarm(int n) override {
+        MonstruoPrueba::on_alarm(n);
+        if (n != kBomba) return;
+        game::disparo_enemigo(x, y + kCell, 270, 4, rt().sprites().number_of("sp_bullet"), 60,
+                              ataque);
+        alarm[kBomba] = kCadencia;
+    }
+};
+
 ENGINE_REGISTER(MonstruoPrueba);
 ENGINE_REGISTER(RepisaPrueba);
+ENGINE_REGISTER(BombarderoPrueba);
 
 engine::Placement at(const char* kind, double x, double y,
                      std::function<void(engine::Instance&)> step = {}) {
@@ -138,6 +163,33 @@ engine::RoomDef spells_room(engine::Runtime& rt) {
     return def;
 }
 
+// The spells that fire no shot, on ground that may be dug: a line of three holes on her right for
+// the filler, a crack on her left for the nova, and above her a monster that drops bombs on her
+// for the shield.
+engine::RoomDef effects_room(engine::Runtime& rt) {
+    engine::RoomDef def;
+    def.name = "test:effects";
+    def.width = 20 * kCell;
+    def.height = 15 * kCell;
+    def.background_colour = engine::rgba(60, 100, 50);
+    def.backgrounds = {engine::BackgroundLayer{rt.backgrounds().number_of("bg_hierba")}};
+    def.tile_layers = {engine::TileLayer{}};
+    def.tile_layers.front().depth = 10;
+    def.view.follow = "Chara0";
+    const int tiles = rt.backgrounds().number_of("ts_castillo");
+    wall(def, tiles, 0, 0, 20, 1);
+    wall(def, tiles, 0, 14, 20, 1);
+    wall(def, tiles, 0, 1, 1, 13);
+    wall(def, tiles, 19, 1, 1, 13);
+    def.placements.push_back(at("CTRL", 0, 0));
+    for (int cx = 11; cx <= 13; ++cx)
+        def.placements.push_back(at("Agujero", cx * kCell, 9 * kCell));
+    def.placements.push_back(at("Grieta", 9 * kCell, 8 * kCell + 24));
+    def.placements.push_back(at("BombarderoPrueba", 10 * kCell + 24, 5 * kCell + 36));
+    def.placements.push_back(at("Chara0", 10 * kCell + 24, 8 * kCell + 36));
+    return def;
+}
+
 struct TestRoom {
     const char* name;
     engine::RoomDef (*build)(engine::Runtime&);
@@ -145,6 +197,7 @@ struct TestRoom {
 
 constexpr TestRoom kTestRooms[] = {
     {"test:spells", spells_room},
+    {"test:effects", effects_room},
 };
 
 }  // namespace
