@@ -1,0 +1,36 @@
+#include "monsters/pickups.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "state/global.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(Gema);
+ENGINE_REGISTER(Gema5);
+ENGINE_REGISTER(Gema20);
+ENGINE_REGISTER(Gema50);
+ENGINE_REGISTER(Gema100);
+ENGINE_REGISTER(Gema200);
+ENGINE_REGISTER(CuraMag1);
+ENGINE_REGISTER(Heart);
+
+void Gema::on_create() {
+    Parent::on_create();
+    sprite_named(sprite_name());
+}
+
+void CuraMag1::on_create() {
+    Parent::on_create();
+    sprite_named("sp_pickup_magia");
+}
+
+void Heart::on_create() {
+    Parent::on_create();
+    if (global.modopain != 0) {
+        rt().destroy(*this);
+        return;
+    }
+    sprite_named("sp_corazon");
+}
+
+}  // namespace game
