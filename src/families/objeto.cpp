@@ -15,7 +15,7 @@ namespace game {
 ENGINE_REGISTER(Objeto);
 
 void Objeto::on_create() {
-    if (clase() == ClaseRecogible::Objeto) sprite_named("sp_objeto_peq");
+    if (clase() == ClaseRecogible::Objeto) sprite("sp_objeto_peq");
     image_alpha = 0;
     image_speed = animation_speed();
     delete_ = 1;
@@ -60,7 +60,7 @@ void Objeto::visit_fields(engine::FieldVisitor& v) {
     v.field("delete", delete_);
 }
 
-void Objeto::sprite_named(const char* name) {
+void Objeto::sprite(const char* name) {
     if (rt().sprites().has(name)) sprite_index = rt().sprites().number_of(name);
 }
 

@@ -52,7 +52,7 @@ class Objeto : public engine::Instance {
     virtual double depth_lift() const { return 15; }
     virtual double animation_speed() const { return 0; }
     // Names the kind's sprite; a kind without art yet shows nothing.
-    void sprite_named(const char* name);
+    void sprite(const char* name);
 };
 
 }  // namespace game

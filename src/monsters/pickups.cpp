@@ -16,12 +16,37 @@ ENGINE_REGISTER(Heart);
 
 void Gema::on_create() {
     Parent::on_create();
-    sprite_named(sprite_name());
+    sprite("sp_gema1");
+}
+
+void Gema5::on_create() {
+    Parent::on_create();
+    sprite("sp_gema5");
+}
+
+void Gema20::on_create() {
+    Parent::on_create();
+    sprite("sp_gema20");
+}
+
+void Gema50::on_create() {
+    Parent::on_create();
+    sprite("sp_gema50");
+}
+
+void Gema100::on_create() {
+    Parent::on_create();
+    sprite("sp_gema100");
+}
+
+void Gema200::on_create() {
+    Parent::on_create();
+    sprite("sp_gema200");
 }
 
 void CuraMag1::on_create() {
     Parent::on_create();
-    sprite_named("sp_pickup_magia");
+    sprite("sp_pickup_magia");
 }
 
 void Heart::on_create() {
@@ -30,7 +55,7 @@ void Heart::on_create() {
         rt().destroy(*this);
         return;
     }
-    sprite_named("sp_corazon");
+    sprite("sp_corazon");
 }
 
 }  // namespace game

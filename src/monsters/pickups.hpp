@@ -21,52 +21,41 @@ class Gema : public Objeto {
 
   protected:
     double animation_speed() const override { return 0.2; }
-    virtual const char* sprite_name() const { return "sp_gema1"; }
 };
 
 class Gema5 : public Gema {
     ENGINE_KIND(Gema5, Gema)
   public:
     double valor() const override { return 5; }
-
-  protected:
-    const char* sprite_name() const override { return "sp_gema5"; }
+    void on_create() override;
 };
 
 class Gema20 : public Gema {
     ENGINE_KIND(Gema20, Gema)
   public:
     double valor() const override { return 20; }
-
-  protected:
-    const char* sprite_name() const override { return "sp_gema20"; }
+    void on_create() override;
 };
 
 class Gema50 : public Gema {
     ENGINE_KIND(Gema50, Gema)
   public:
     double valor() const override { return 50; }
-
-  protected:
-    const char* sprite_name() const override { return "sp_gema50"; }
+    void on_create() override;
 };
 
 class Gema100 : public Gema {
     ENGINE_KIND(Gema100, Gema)
   public:
     double valor() const override { return 100; }
-
-  protected:
-    const char* sprite_name() const override { return "sp_gema100"; }
+    void on_create() override;
 };
 
 class Gema200 : public Gema {
     ENGINE_KIND(Gema200, Gema)
   public:
     double valor() const override { return 200; }
-
-  protected:
-    const char* sprite_name() const override { return "sp_gema200"; }
+    void on_create() override;
 };
 
 class CuraMag1 : public Objeto {

@@ -11,6 +11,7 @@
 #include "monsters/barreras.hpp"
 #include "monsters/kill_memory.hpp"
 #include "monsters/monster_fixture.hpp"
+#include "monsters/museo_kinds.hpp"
 #include "monsters/pickups.hpp"
 #include "world/exits.hpp"
 #include "world/ground_marks.hpp"
@@ -244,6 +245,19 @@ TEST_F(EnemigoLifeTest, HolesClimbingWallsMarkersAndExitsAreMonsterBarriers) {
     for (engine::KindId k : {game::Colision::static_kind(), game::Roca::static_kind(),
                              game::DestruibleViento::static_kind()})
         EXPECT_FALSE(game::barrera_monstruo(k)) << engine::kinds().info(k).name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MuseoKinds, BothBatsShareOneKindAndTheUnlistedHaveNone) {
+    EXPECT_EQ(game::moid_de("Murci"), 21);
+    EXPECT_EQ(game::moid_de("Murci2"), 21);
+    EXPECT_EQ(game::moid_de("Arana"), 0);
+    EXPECT_EQ(game::moid_de("Rocky"), 27);
+    for (const char* none : {"HadaMocus", "Jefe12", "JefeOdio", "Enemigo", ""})
+        EXPECT_EQ(game::moid_de(none), -1) << none;
 }
 
 }  // namespace
