@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frame/effects.hpp"
 #include "monsters/barreras.hpp"
@@ -13,6 +14,8 @@
 #include "monsters/monster_fixture.hpp"
 #include "monsters/museo_kinds.hpp"
 #include "monsters/pickups.hpp"
+#include "platform/console_fake.hpp"
+#include "state/resizer.hpp"
 #include "world/exits.hpp"
 #include "world/ground_marks.hpp"
 #include "world/walls.hpp"
@@ -197,6 +200,27 @@ TEST_F(EnemigoLifeTest, TheQuietRemovalLeavesNoPickUpMemoryCountOrPuff) {
     EXPECT_EQ(global.monsterdeaths, 0);
     EXPECT_EQ(rt().count<game::FX_Boom>(), 0);
     EXPECT_TRUE(global.monsterTree.empty());
+}
+
+// A boss reports its kill at once; an ordinary monster is only counted for the room's end.
+class JefePrueba : public MonstruoPrueba {
+    ENGINE_KIND(JefePrueba, MonstruoPrueba)
+  public:
+    int estadistica_jefe() const override { return 1; }
+};
+
+TEST_F(EnemigoLifeTest, TheConsoleCountsAKillAndHearsOfABossAtOnce) {
+    testing_support::RecordingConsole console;
+    console.sign_in(3, 0);
+    global.active_user = 3;
+    auto& resizer = rt().create<game::Resizer>(0, 0);
+    rt().destroy(monster_at(100, 100));
+    game::remove_monster_silently(monster_at(100, 100));
+    EXPECT_EQ(resizer.monsters_defeat, 1) << "the quiet removal is no kill";
+    EXPECT_TRUE(console.events.empty());
+    rt().destroy(rt().create<JefePrueba>(100, 100));
+    EXPECT_EQ(console.event_names(), std::vector<std::string>{"MonsterDefeated"});
+    EXPECT_EQ(resizer.monsters_defeat, 1);
 }
 
 TEST_F(EnemigoLifeTest, ASlidingRockKillsAMonsterAndAStillOneDoesNot) {
