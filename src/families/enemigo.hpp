@@ -6,7 +6,7 @@
 // The room start and the death reach the room controller, the effects, the pick-ups and the
 // watchers, all in layers above this one. Their routines live in src/monsters/vida_enemigo.cpp,
 // which installs them here (set_vida_enemigo) from its static initialiser, as the game's code
-// loads; a build without src/monsters/ has monsters that only push nothing and die quietly.
+// loads: the families stay below the layers they reach, and no kind is looked up to get there.
 #pragma once
 
 #include <string>
@@ -126,8 +126,7 @@ class Enemigo : public engine::Instance {
     // with that alarm and answers false.
     virtual bool para_tras_golpe() const { return true; }
 
-    // Alarms kImmuneEnd, kRecover and kFirstFrame; a family that overrides on_alarm passes these
-    // on.
+    // Alarms kImmuneEnd, kRecover and kFirstFrame; a family's own on_alarm passes them on.
     void on_alarm(int n) override;
 
     void visit_fields(engine::FieldVisitor& v) override;
