@@ -1,13 +1,45 @@
-// Registration of the monster template and its default answers: its own pose for the pictures
-// and the ordinary monster's contact with the player.
+// Registration of the monster template, its life through the routines the monsters install,
+// and its default answers: its own pose for the pictures and the ordinary monster's contact with
+// the player.
 #include "families/enemigo.hpp"
 
+#include "engine/core/runtime.hpp"
 #include "families/jugador.hpp"
 #include "state/global.hpp"
 
 namespace game {
 
 ENGINE_REGISTER(Enemigo);
+
+namespace {
+VidaEnemigo& vida() {
+    static VidaEnemigo v;
+    return v;
+}
+}  // namespace
+
+void set_vida_enemigo(const VidaEnemigo& v) { vida() = v; }
+const VidaEnemigo& vida_enemigo() { return vida(); }
+
+void Enemigo::on_create() {
+    guardable = 0;
+    diff_depth = 0;
+    factor_depth = 1;
+    alarm[kFirstFrame] = 1;
+}
+
+void Enemigo::on_room_start() {
+    if (vida().inicio_sala) vida().inicio_sala(*this);
+}
+
+void Enemigo::on_destroy() {
+    if (natural == 0 && vida().muerte) vida().muerte(*this);
+}
+
+void remove_monster_silently(Enemigo& m) {
+    m.natural = 1;
+    m.rt().destroy(m);
+}
 
 void Enemigo::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
@@ -30,6 +62,11 @@ void Enemigo::on_alarm(int n) {
             break;
         case kRecover:
             ok = 1;
+            break;
+        case kFirstFrame:
+            if (vida().empujar) vida().empujar(*this);
+            // A family that set its depth at creation keeps it.
+            if (depth > -1) depth = clave_profundidad();
             break;
         default:
             break;

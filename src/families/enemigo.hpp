@@ -1,6 +1,12 @@
 // Enemigo: the monster template, the family base of every monster and boss. It holds the fields
-// of a monster that the shared services read and write, and the hooks through which a monster
-// kind tells the freezes what its picture shows and the player what touching it does to her.
+// of a monster that the shared services read and write, the life every monster shares (the
+// first-frame push-out, the room start, the death) and the hooks through which a monster kind
+// tells the freezes what its picture shows and the player what touching it does to her.
+//
+// The room start and the death reach the room controller, the effects, the pick-ups and the
+// watchers, all in layers above this one. Their routines live in src/monsters/vida_enemigo.cpp,
+// which installs them here (set_vida_enemigo) from its static initialiser, as the game's code
+// loads: the families stay below the layers they reach, and no kind is looked up to get there.
 #pragma once
 
 #include <string>
@@ -11,6 +17,23 @@
 namespace game {
 
 class Jugador;
+class Enemigo;
+
+// The routines of the template's life that the layers above supply.
+struct VidaEnemigo {
+    void (*empujar)(Enemigo&) = nullptr;      // push-out from walls and holes (recalcula_pos)
+    void (*inicio_sala)(Enemigo&) = nullptr;  // kill memory, push-out, aura notice
+    void (*muerte)(Enemigo&) = nullptr;       // memory, count, aura or drop, puff
+};
+void set_vida_enemigo(const VidaEnemigo& vida);
+const VidaEnemigo& vida_enemigo();
+
+// What a family's kill leaves when the roll allows a drop: the drop routine it rolls.
+enum class Botin {
+    Recompensa,  // most monsters and the bosses that drop
+    RecoBraro,   // the chargers
+    Nada,        // nothing is ever dropped
+};
 
 // The rule a spell shot's touch takes with a monster or boss; every kind not named takes the
 // base rule.
@@ -31,9 +54,11 @@ class Enemigo : public engine::Instance {
     ENGINE_KIND(Enemigo, engine::Instance)
   public:
     enum : int {
+        kAppear = 0,       // the family's fade-in, each frame until `a` is 1
         kImmuneEnd = 1,    // `a` 1, `imu` 0
         kDecide = 5,       // its next behaviour decision; a hit puts it 30 frames off
         kRecover = 6,      // its behaviour runs again after a hit (`ok` 1)
+        kFirstFrame = 8,   // the template's push-out and drawing order, the frame after creation
         kGhostHit = 9,     // the ghost boss's own hit reaction
         kChaseAgain = 11,  // it chases the player again
     };
@@ -56,6 +81,37 @@ class Enemigo : public engine::Instance {
     double sp = 0;                                // the speed of its current step
     double pisp = 0;                              // its animation speed, saved at a hit
 
+    // --- the template's own fields ----------------------------------------------------------
+    double guardable = 0;       // present when the room started: only such kills are remembered
+    double diff_depth = 0;      // added to y for the drawing order
+    double factor_depth = 1;    // multiplier of the drawing-order key
+    double moid_ = -1;          // its kind in the museum (monsters/museo_kinds.hpp); -1 none
+    double moid_prob = 0;       // percent: a kill leaves its aura rather than a drop
+    double spd = 0;             // walking speed
+    double ctime = 0;           // spread of the random pause between two decisions
+    double cosi = 0, sini = 0;  // x and y parts of the current step (y counted upward)
+    double ys = 1, r = 0;       // vertical scale, rotation
+    int c = 0xFFFFFF;           // blend colour
+    // The key the kill memory names it by: its placed id, or, for one the room's creation code
+    // made, its order among those (0, 1 ...), so that the key is the same on every visit.
+    engine::InstanceId clave = engine::kNoone;
+
+    // The template's creation: `guardable` 0, drawing order fields reset, and alarm kFirstFrame
+    // for the next frame. Families run it first in their own creation; bosses skip it.
+    void on_create() override;
+    // Kill memory, push-out and the aura notice (vida_enemigo().inicio_sala).
+    void on_room_start() override;
+    // The death sequence unless `natural` (vida_enemigo().muerte).
+    void on_destroy() override;
+
+    // Its drawing-order key, -(y + diff_depth) x factor_depth.
+    double clave_profundidad() const { return -(y + diff_depth) * factor_depth; }
+    // The drop chance of a kill, in percent, and the routine that names the drop.
+    virtual double prob_botin() const { return 75; }
+    virtual Botin botin() const { return Botin::Recompensa; }
+    // The console counts a kill with this boss flag (1 a boss, reported at once).
+    virtual int estadistica_jefe() const { return 0; }
+
     // The spell rule of this kind. Default: the base rule.
     virtual ReglaHechizo regla_hechizo() const { return ReglaHechizo::Base; }
     // What the special rules read and write of their kinds (defaults for every other kind):
@@ -70,7 +126,7 @@ class Enemigo : public engine::Instance {
     // with that alarm and answers false.
     virtual bool para_tras_golpe() const { return true; }
 
-    // Alarm kImmuneEnd and kRecover; a family that overrides on_alarm passes these on.
+    // Alarms kImmuneEnd, kRecover and kFirstFrame; a family's own on_alarm passes them on.
     void on_alarm(int n) override;
 
     void visit_fields(engine::FieldVisitor& v) override;
@@ -96,5 +152,9 @@ class Enemigo : public engine::Instance {
     // After its hit: `perseguir` 0, and the chase back in 60 frames.
     void stop_chasing();
 };
+
+// Clearing code (fights won, scenes, check_enemigos) takes a monster away through this: `natural`
+// first, so that its removal leaves no drop, no aura, no count and no memory.
+void remove_monster_silently(Enemigo& m);
 
 }  // namespace game

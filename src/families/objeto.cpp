@@ -1,9 +1,10 @@
-// Registration of the item pick-up, so that the freezes and the rooms find it before the drops
-// that make it exist, and what picking it up counts.
+// The pick-ups' shared life, and the item pick-up: registered here so that the freezes and the
+// rooms find it before the drops that make it exist, and what picking the item up counts.
 #include "families/objeto.hpp"
 
 #include <algorithm>
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
@@ -12,6 +13,61 @@
 namespace game {
 
 ENGINE_REGISTER(Objeto);
+
+void Objeto::on_create() {
+    if (clase() == ClaseRecogible::Objeto) sprite("sp_objeto_peq");
+    image_alpha = 0;
+    image_speed = animation_speed();
+    delete_ = 1;
+    depth = -(y - depth_lift());
+    alarm[kAppear] = 1;
+    alarm[kPale] = 600;
+}
+
+void Objeto::on_alarm(int n) {
+    auto& r = rt();
+    switch (n) {
+        case kAppear: {
+            image_alpha = 1;
+            // Holes are fixtures of the world, above the families.
+            static engine::KindByName hole("Agujero");
+            if (r.instance_position(x, y, hole.get()) || !r.place_free(*this, x, y))
+                r.destroy(*this);
+            break;
+        }
+        case kPale:
+            if (delete_ == 1) {
+                image_alpha = 0.6;
+                alarm[kFadeOut] = 300;
+            }
+            break;
+        case kFadeOut:
+            image_alpha -= 0.05;
+            if (image_alpha < engine::kEpsilon)
+                r.destroy(*this);
+            else
+                alarm[kFadeOut] = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void Objeto::visit_fields(engine::FieldVisitor& v) {
+    Parent::visit_fields(v);
+    v.field("idx", idx);
+    v.field("entid", entid);
+    v.field("delete", delete_);
+}
+
+void Objeto::sprite(const char* name) {
+    if (rt().sprites().has(name)) sprite_index = rt().sprites().number_of(name);
+}
+
+void Objeto::on_draw() {
+    if (clase() == ClaseRecogible::Objeto) image_index = idx;
+    draw_self();
+}
 
 int Objeto::collect(double px, double py) {
     auto& r = rt();

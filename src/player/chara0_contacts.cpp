@@ -1,12 +1,16 @@
-// Chara0's contacts with the floor: the hole's pull and fall, climbing, the safe spot and the item
-// pick-up. They run in the collision phase with the rest of her collision handler.
+// Chara0's contacts with the floor: the hole's pull and fall, climbing, the safe spot and the
+// pick-ups (gems, magic, hearts, items). They run in the collision phase with the rest of her
+// collision handler.
 #include "player/chara0_contacts.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "families/objeto.hpp"
+#include "frame/aviso.hpp"
 #include "frame/camera.hpp"
 #include "frame/ctrl.hpp"
 #include "player/chara0.hpp"
@@ -14,6 +18,7 @@
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
+#include "state/texts.hpp"
 
 namespace game {
 
@@ -110,6 +115,79 @@ void touch_climb_end(Chara0& p) {
     p.spd = 4;
 }
 
+CTRL* ctrl() { return engine::rt().find<CTRL>(); }
+
+void take_gems(double worth) {
+    global.monedas += worth;
+    if (CTRL* c = ctrl()) c->alarm[CTRL::kRollGems] = 1;
+    play_FX(S_Gema);
+}
+
+void take_magic() {
+    if (global.MP < global.maxMP) {
+        global.MP = std::min(global.MP + 5, global.maxMP);
+        if (CTRL* c = ctrl()) {
+            engine::rt().perform_user(*c, CTRL::kTestSlots);
+            c->alarm[CTRL::kRollMp] = 1;
+        }
+    }
+    play_FX(S_Magia);
+}
+
+// In the hate world's heart trap (place -32 while flag 291 is set and 296 is not) a heart hurts.
+void take_heart(Chara0& p) {
+    if (global.lugar == -32 && global.puzzle[291] != 0 && global.puzzle[296] == 0) {
+        p.hurt(1);
+    } else if (global.HP < global.maxHP) {
+        const double line = 0.75 * global.maxHP;
+        if (global.currentSuit == 1 && global.HP < line && global.HP + 1 >= line)
+            play_FX(S_DescuentoVuelve);
+        global.HP = std::min(global.HP + (global.currentSuit == 5 ? 5 : 1), global.maxHP);
+        if (CTRL* c = ctrl()) c->alarm[CTRL::kRollHp] = 1;
+        play_FX(S_Corazon);
+    }
+    if (CTRL* c = ctrl()) engine::rt().perform_user(*c, CTRL::kTestSlots);
+}
+
+// Found for the first time (or the candy, every time): the notice with its name and picture.
+void take_item(Chara0& p, Objeto& o) {
+    const int item = int(o.idx) + 11;
+    const bool news = global.objeto[item] == -1 || item == 16;
+    const double sub = o.idx;
+    const int icon = o.sprite_index;
+    o.collect(p.x, p.y);
+    if (!news) return;
+    auto& n = engine::rt().create<Aviso2>(p.x, p.y);
+    n.fanfare = 1;
+    n.sp = icon;
+    n.sub = sub;
+    const std::string name = itemtext_get("item" + std::to_string(item + 1));
+    std::string text = systext_get("itemfind");
+    if (const auto at = text.find("%0%"); at != std::string::npos) text.replace(at, 3, name);
+    n.str = text;
+    p.stand();
+    global.ok = 0;
+}
+
+void take_pickup(Chara0& p, Objeto& r) {
+    switch (r.clase()) {
+        case ClaseRecogible::Objeto:
+            take_item(p, r);
+            return;
+        case ClaseRecogible::Gema:
+            take_gems(r.valor());
+            break;
+        case ClaseRecogible::Magia:
+            take_magic();
+            break;
+        case ClaseRecogible::Corazon:
+            engine::rt().destroy(r);
+            take_heart(p);
+            return;
+    }
+    engine::rt().destroy(r);
+}
+
 }  // namespace
 
 void declare_contacts(engine::KindId self) {
@@ -132,7 +210,7 @@ bool touch_contact(Chara0& p, engine::KindId with, engine::Instance& other) {
             p.wy = p.y;
         }
     } else if (with == Objeto::static_kind()) {
-        static_cast<Objeto&>(other).collect(p.x, p.y);
+        take_pickup(p, static_cast<Objeto&>(other));
     } else {
         return false;
     }

@@ -1,6 +1,6 @@
 // What touching the floor's fixtures does to Chara0: a hole pulls her to its centre and she falls
 // in, back to her safe spot; climbing zones start and end a climb; a safe-spot marker moves her
-// safe spot; an item pick-up is collected. The fixtures belong to the world, a layer above hers,
+// safe spot; the pick-ups are collected. The fixtures belong to the world, a layer above hers,
 // so she knows them by name; the pick-up by its family base.
 #pragma once
 

@@ -130,10 +130,7 @@ void check_enemigos(Puz_Enemigos& watcher, int flag) {
     watcher.pid = flag;
     if (!set(global.puzzle[flag])) return;
     remove_barriers();
-    rt().each(Enemigo::static_kind(), [](engine::Instance& i) {
-        static_cast<Enemigo&>(i).natural = 1;
-        remove(i);
-    });
+    rt().with<Enemigo>([](Enemigo& m) { remove_monster_silently(m); });
     remove(watcher);
 }
 

@@ -15,6 +15,7 @@ RoutineTable build() {
     add_screen_routines(t);
     add_ground_routines(t);
     add_sky_routines(t);
+    add_ingredient_routines(t);
     return t;
 }
 

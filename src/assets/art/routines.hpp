@@ -48,5 +48,6 @@ void add_map_routines(RoutineTable& table);
 void add_screen_routines(RoutineTable& table);
 void add_ground_routines(RoutineTable& table);
 void add_sky_routines(RoutineTable& table);
+void add_ingredient_routines(RoutineTable& table);
 
 }  // namespace art
