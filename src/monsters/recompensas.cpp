@@ -6,6 +6,7 @@
 #include "engine/data/random.hpp"
 #include "families/objeto.hpp"
 #include "monsters/pickups.hpp"
+#include "player/spell_effects.hpp"
 #include "state/global.hpp"
 
 namespace game {
@@ -90,6 +91,14 @@ engine::KindId oculto_recompensa(const Tiradas& d) {
     if (d.r < 80) return gema(kOculto, d.g);
     return Heart::static_kind();
 }
+
+namespace {
+// What a dig turns up on a plain spot.
+[[maybe_unused]] const bool premio_instalado = [] {
+    set_premio_oculto([](double x, double y) { crear_recompensa(oculto_recompensa(), x, y); });
+    return true;
+}();
+}  // namespace
 
 engine::KindId recompensa() { return recompensa(tirar()); }
 engine::KindId Reco_Braro() { return Reco_Braro(tirar()); }

@@ -78,7 +78,11 @@ bool tile_cubre(const engine::Tile& t, double px, double py) {
 
 }  // namespace
 
-int oculto_recompensa() { return -1; }
+namespace {
+PremioOculto premio_oculto = nullptr;
+}  // namespace
+
+void set_premio_oculto(PremioOculto premio) { premio_oculto = premio; }
 
 bool suelo_excavable(double cx, double cy) {
     const engine::RoomDef& room = engine::rt().room_info();
@@ -139,13 +143,7 @@ void AT_Excavarr::desenterrar(double cx, double cy) {
     if (r.random().real(100) >= 60) return;
     for (engine::KindByName& k : kSinRecompensa)
         if (en(cx, cy, k)) return;
-    const int premio = oculto_recompensa();
-    if (premio > -1) {
-        const engine::KindId k = engine::kinds().find_number(premio);
-        if (k != engine::kUnknownKind) r.create_kind(k, cx, cy);
-    } else if (premio < -1) {
-        r.create<Objeto>(cx, cy).idx = std::abs(premio) - 2;
-    }
+    if (premio_oculto) premio_oculto(cx, cy);
 }
 
 void AT_Excavarr::on_animation_end() { rt().destroy(*this); }

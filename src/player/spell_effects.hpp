@@ -7,9 +7,10 @@
 
 namespace game {
 
-// The buried-reward roll of a dig on a plain spot: an object number to create (above -1), -1 for
-// nothing, or below -1 an item drop `Objeto` of idx |result| - 2. Nothing is buried yet.
-int oculto_recompensa();
+// The buried reward of a dig on a plain spot, rolled and made at (x, y). The monsters' drop
+// tables, a layer above, install it at start-up; without it the ground holds nothing.
+using PremioOculto = void (*)(double x, double y);
+void set_premio_oculto(PremioOculto premio);
 
 // May the ground under the point (a cell centre) be dug, going by the room's art alone? The
 // room's first background must be none or one of the soft grounds (grass 791, sand 793, cave
