@@ -70,12 +70,7 @@ void Ataque::on_alarm(int n) {
     switch (n) {
         case kFullFlight:
             // The shot keeps flying and hitting while it fades.
-            if (a > 0) {
-                a -= kFadeStep;
-                alarm[kFullFlight] = 1;
-            } else {
-                rt().destroy(*this);
-            }
+            desvanecer(*this, a, kFullFlight);
             break;
         case kNightLight:
             if (forma() != Forma::Fuego) break;

@@ -71,12 +71,7 @@ void AtaqueEnemigo::on_step() { depth = -y; }
 void AtaqueEnemigo::on_alarm(int n) {
     switch (n) {
         case kFullFlight:
-            if (a > 0) {
-                a -= kFadeStep;
-                alarm[kFullFlight] = 1;
-            } else {
-                rt().destroy(*this);
-            }
+            desvanecer(*this, a, kFullFlight);
             break;
         case kEnd:
         case kGone:

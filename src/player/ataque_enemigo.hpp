@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "player/ataque.hpp"
 
 namespace game {
 
@@ -30,7 +31,7 @@ class AtaqueEnemigo : public engine::Instance {
         kGone = 10,        // a blast's end, 5 frames after it was made
         kFullFlight = 11,  // full flight over, then each frame of the fade
     };
-    static constexpr double kFadeStep = 0.07;
+    static constexpr double kFadeStep = Ataque::kFadeStep;
 
     double poder = 0;     // damage to the player
     std::string tipo;     // "n" for shots, "inde" for blasts

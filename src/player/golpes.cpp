@@ -8,6 +8,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "frame/effects.hpp"
+#include "player/ataque.hpp"
 
 namespace game {
 
@@ -120,6 +121,15 @@ void rebotar(engine::Instance& shot, const engine::Instance& target, double fact
     if (dir < 0) dir += 360;
     shot.direction = std::round(dir * 1e9) / 1e9;
     shot.speed *= factor;
+}
+
+void desvanecer(engine::Instance& shot, double& a, int alarma) {
+    if (a > 0) {
+        a -= Ataque::kFadeStep;
+        shot.alarm[std::size_t(alarma)] = 1;
+    } else {
+        shot.rt().destroy(shot);
+    }
 }
 
 void fx_quemar(double x, double y) {

@@ -39,6 +39,9 @@ void golpe_borde(engine::Instance& target, engine::Instance& shot, bool caja_spr
 // The lightning's bounce off `target`: back to where it was, the speed's components that
 // carried it into the target turned round, then its speed times `factor`.
 void rebotar(engine::Instance& shot, const engine::Instance& target, double factor = 0.7);
+// One frame of a shot's fade once its full flight is over (its alarm `alarma`): alpha `a` 0.07
+// lower and the same again next frame; the shot goes once none is left, on the 16th frame.
+void desvanecer(engine::Instance& shot, double& a, int alarma);
 // Five flames FX_Llama about (x, y), at a random start angle.
 void fx_quemar(double x, double y);
 // The burn of a fire shot: fx_quemar, and a fire glow at the same point in a dark room.

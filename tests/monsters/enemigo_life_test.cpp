@@ -21,7 +21,7 @@
 #include "world/walls.hpp"
 
 using game::global;
-using testing_support::MonstruoPrueba;
+using testing_support::MonstruoDePlantilla;
 using testing_support::MonstruoSinBotin;
 
 namespace {
@@ -89,20 +89,20 @@ TEST_F(EnemigoLifeTest, PushOutTakesTheFirstFreeOffsetOnceAndNoneWhenAllAreBlock
         const double x = 200 + 40 * double(i), y = 300;
         for (auto [dx, dy] : k.walls) pixel_wall(x + dx, y + dy);
         for (auto [dx, dy] : k.holes) pixel_hole(x + dx, y + dy);
-        MonstruoPrueba& m = monster_at(x, y);
+        MonstruoDePlantilla& m = monster_at(x, y);
         frames(1);
         EXPECT_EQ(m.x - x, k.move.first) << "case " << i;
         EXPECT_EQ(m.y - y, k.move.second) << "case " << i;
     }
     // At most one move, and only on the first frame: the spot it lands on is free.
-    MonstruoPrueba& m = monster_at(200, 500);
+    MonstruoDePlantilla& m = monster_at(200, 500);
     pixel_wall(200, 500);
     frames(6);
     EXPECT_EQ(m.y, 497);
 }
 
 TEST_F(EnemigoLifeTest, TheFirstFrameSetsTheDrawingOrderUnlessTheFamilySetItsOwn) {
-    MonstruoPrueba& m = monster_at(100, 200);
+    MonstruoDePlantilla& m = monster_at(100, 200);
     m.diff_depth = 15;
     MonstruoSinBotin& own = rt().create<MonstruoSinBotin>(300, 200);
     EXPECT_EQ(m.guardable, 0) << "made after no room start";
@@ -113,7 +113,7 @@ TEST_F(EnemigoLifeTest, TheFirstFrameSetsTheDrawingOrderUnlessTheFamilySetItsOwn
 
 TEST_F(EnemigoLifeTest, AHitMonsterRecoversAt30FramesAndIsVulnerableAgainAt40) {
     for (const double damage : {2.0, 0.0}) {
-        MonstruoPrueba& m = monster_at(100, 100);
+        MonstruoDePlantilla& m = monster_at(100, 100);
         frames(1);
         // The shot's writing of a hit (damage > 0 pales and stops it, none only protects).
         m.sp = 0;
@@ -139,7 +139,7 @@ TEST_F(EnemigoLifeTest, AHitMonsterRecoversAt30FramesAndIsVulnerableAgainAt40) {
 TEST_F(EnemigoLifeTest, AKillCountsPuffsAndRollsForADropOnceAtItsPlace) {
     int dropped = 0;
     for (int i = 0; i < 60; ++i) {
-        MonstruoPrueba& m = monster_at(400, 400);
+        MonstruoDePlantilla& m = monster_at(400, 400);
         const int puffs = rt().count<game::FX_Boom>();
         rt().destroy(m);
         EXPECT_EQ(rt().count<game::FX_Boom>(), puffs + 1);
@@ -163,7 +163,7 @@ TEST_F(EnemigoLifeTest, AnAuraReplacesTheDropAndAtTheDropChanceLeavesNoPickUpEve
     const engine::KindId aura_mons = aura_kind();
     game::set_aura_posible(siempre_aura);
     for (int i = 0; i < 40; ++i) {
-        MonstruoPrueba& m = monster_at(300, 300);
+        MonstruoDePlantilla& m = monster_at(300, 300);
         m.moid_ = 17;
         m.moid_prob = 75;
         rt().destroy(m);
@@ -180,7 +180,7 @@ TEST_F(EnemigoLifeTest, AnAuraReplacesTheDropAndAtTheDropChanceLeavesNoPickUpEve
 
     game::set_aura_posible(nullptr);
     for (int i = 0; i < 40; ++i) {
-        MonstruoPrueba& m = monster_at(300, 300);
+        MonstruoDePlantilla& m = monster_at(300, 300);
         m.moid_ = 17;
         m.moid_prob = 75;
         rt().destroy(m);
@@ -190,7 +190,7 @@ TEST_F(EnemigoLifeTest, AnAuraReplacesTheDropAndAtTheDropChanceLeavesNoPickUpEve
 }
 
 TEST_F(EnemigoLifeTest, TheQuietRemovalLeavesNoPickUpMemoryCountOrPuff) {
-    add_monster_room(1, {"MonstruoPrueba"});
+    add_monster_room(1, {"MonstruoDePlantilla"});
     go(1);
     for (int i = 0; i < 20; ++i) monster_at(300, 300);
     for (game::Enemigo* m : alive()) game::remove_monster_silently(*m);
@@ -203,8 +203,8 @@ TEST_F(EnemigoLifeTest, TheQuietRemovalLeavesNoPickUpMemoryCountOrPuff) {
 }
 
 // A boss reports its kill at once; an ordinary monster is only counted for the room's end.
-class JefePrueba : public MonstruoPrueba {
-    ENGINE_KIND(JefePrueba, MonstruoPrueba)
+class JefePrueba : public MonstruoDePlantilla {
+    ENGINE_KIND(JefePrueba, MonstruoDePlantilla)
   public:
     int estadistica_jefe() const override { return 1; }
 };
@@ -225,7 +225,7 @@ TEST_F(EnemigoLifeTest, TheConsoleCountsAKillAndHearsOfABossAtOnce) {
 
 TEST_F(EnemigoLifeTest, ASlidingRockKillsAMonsterAndAStillOneDoesNot) {
     game::Roca& r = rock(480, 480);
-    MonstruoPrueba& m = monster_at(500, 500);
+    MonstruoDePlantilla& m = monster_at(500, 500);
     frames(3);
     EXPECT_TRUE(m.alive()) << "a still rock";
     r.move = 1;
@@ -237,7 +237,7 @@ TEST_F(EnemigoLifeTest, ASlidingRockKillsAMonsterAndAStillOneDoesNot) {
 }
 
 TEST_F(EnemigoLifeTest, ABlockedWalkerStepsBackAndTurnsAQuarterEitherWay) {
-    MonstruoPrueba& m = monster_at(200, 200);
+    MonstruoDePlantilla& m = monster_at(200, 200);
     frames(1);
     bool left = false, right = false;
     for (int i = 0; i < 40; ++i) {

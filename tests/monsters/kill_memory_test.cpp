@@ -11,7 +11,7 @@
 #include "rooms/setup_routines.hpp"
 
 using game::global;
-using testing_support::MonstruoPrueba;
+using testing_support::MonstruoDePlantilla;
 
 namespace {
 
@@ -19,15 +19,15 @@ class KillMemoryTest : public testing_support::MonsterTest {
   protected:
     KillMemoryTest() {
         enter();
-        add_monster_room(1, {"MonstruoPrueba", "MonstruoPrueba"});
+        add_monster_room(1, {"MonstruoDePlantilla", "MonstruoDePlantilla"});
         add_monster_room(2, {});
     }
     // Enters room 1 and kills its first placed monster; its key.
     std::string kill_first() {
         go(1);
-        auto monsters = alive<MonstruoPrueba>();
+        auto monsters = alive<MonstruoDePlantilla>();
         EXPECT_EQ(monsters.size(), 2u);
-        const std::string key = game::monsterTree_key(1, "MonstruoPrueba", monsters[0]->id());
+        const std::string key = game::monsterTree_key(1, "MonstruoDePlantilla", monsters[0]->id());
         rt().destroy(*monsters[0]);
         return key;
     }
@@ -52,7 +52,7 @@ TEST_F(KillMemoryTest, AKillIsRememberedOnlyOutsideTheSuitsGloryModeAndWatchedRo
         go(2);
         go(1);
         if (c.watcher) rt().create<game::Puz_Enemigos>(0, 0);
-        const std::string key = game::monsterTree_key(1, "MonstruoPrueba", alive()[0]->id());
+        const std::string key = game::monsterTree_key(1, "MonstruoDePlantilla", alive()[0]->id());
         rt().destroy(*alive()[0]);
         EXPECT_EQ(global.monsterTree.count(key), c.remembered ? 1u : 0u) << c.what;
         go(2);
@@ -66,7 +66,7 @@ TEST_F(KillMemoryTest, TheKeyIsRoomObjectAndIdAndNamesOnePlacedMonster) {
     const engine::InstanceId second = alive()[1]->id();
     rt().destroy(*alive()[1]);
     EXPECT_EQ(global.monsterTree.size(), 1u);
-    EXPECT_EQ(global.monsterTree.begin()->first, "1-MonstruoPrueba-" + std::to_string(second));
+    EXPECT_EQ(global.monsterTree.begin()->first, "1-MonstruoDePlantilla-" + std::to_string(second));
     go(2);
     go(1);
     ASSERT_EQ(alive().size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(KillMemoryTest, TheKeyIsRoomObjectAndIdAndNamesOnePlacedMonster) {
 
 TEST_F(KillMemoryTest, MonstersMadeAfterTheRoomStartAreNeverRemembered) {
     go(1);
-    MonstruoPrueba& late = monster_at(300, 300);
+    MonstruoDePlantilla& late = monster_at(300, 300);
     frames(1);
     rt().destroy(late);
     EXPECT_TRUE(global.monsterTree.empty());
@@ -83,7 +83,7 @@ TEST_F(KillMemoryTest, MonstersMadeAfterTheRoomStartAreNeverRemembered) {
 }
 
 TEST_F(KillMemoryTest, TheCreationCodesMonstersAreRememberedByTheirOrder) {
-    add_monster_room(3, {"MonstruoPrueba"}, 3);
+    add_monster_room(3, {"MonstruoDePlantilla"}, 3);
     go(3);
     ASSERT_EQ(alive().size(), 4u);
     rt().destroy(*alive()[2]);  // the second one the code made
@@ -102,7 +102,7 @@ TEST_F(KillMemoryTest, ARememberedMonsterGoesQuietlyAndStillRaisesTheAuraNotice)
     r.number = 4;
     r.name = "sala4";
     r.placements.push_back(testing_support::placed_at("CTRL", 0, 0));
-    engine::Placement m = testing_support::placed_at("MonstruoPrueba", 300, 300);
+    engine::Placement m = testing_support::placed_at("MonstruoDePlantilla", 300, 300);
     m.creation_step = [](engine::Instance& i) { static_cast<game::Enemigo&>(i).moid_ = 3; };
     r.placements.push_back(m);
     rt().add_room(std::move(r));

@@ -13,8 +13,8 @@
 namespace testing_support {
 
 // A plain monster of the template: its creation first, then a one-pixel box.
-class MonstruoPrueba : public game::Enemigo {
-    ENGINE_KIND(MonstruoPrueba, game::Enemigo)
+class MonstruoDePlantilla : public game::Enemigo {
+    ENGINE_KIND(MonstruoDePlantilla, game::Enemigo)
   public:
     void on_create() override {
         Parent::on_create();
@@ -23,8 +23,8 @@ class MonstruoPrueba : public game::Enemigo {
 };
 
 // A family that never drops and sets its own drawing order at creation.
-class MonstruoSinBotin : public MonstruoPrueba {
-    ENGINE_KIND(MonstruoSinBotin, MonstruoPrueba)
+class MonstruoSinBotin : public MonstruoDePlantilla {
+    ENGINE_KIND(MonstruoSinBotin, MonstruoDePlantilla)
   public:
     void on_create() override {
         Parent::on_create();
@@ -33,7 +33,7 @@ class MonstruoSinBotin : public MonstruoPrueba {
     game::Botin botin() const override { return game::Botin::Nada; }
 };
 
-ENGINE_REGISTER(MonstruoPrueba);
+ENGINE_REGISTER(MonstruoDePlantilla);
 ENGINE_REGISTER(MonstruoSinBotin);
 
 inline engine::Placement placed_at(const std::string& kind, double x, double y) {
@@ -60,7 +60,9 @@ class MonsterTest : public ContactsTest {
         h.y = y;
         return h;
     }
-    MonstruoPrueba& monster_at(double x, double y) { return rt().create<MonstruoPrueba>(x, y); }
+    MonstruoDePlantilla& monster_at(double x, double y) {
+        return rt().create<MonstruoDePlantilla>(x, y);
+    }
 
     // Room `number` holding the named kinds at (100 + 60 i, 100), and `made` more monsters that
     // its creation code makes; entering it runs the room start.
@@ -74,7 +76,7 @@ class MonsterTest : public ContactsTest {
             r.placements.push_back(placed_at(placed[i], 100.0 + 60 * double(i), 100));
         if (made > 0)
             r.creation_code = [this, made] {
-                for (int i = 0; i < made; ++i) rt().create<MonstruoPrueba>(100 + 60 * i, 300);
+                for (int i = 0; i < made; ++i) rt().create<MonstruoDePlantilla>(100 + 60 * i, 300);
             };
         rt().add_room(std::move(r));
     }

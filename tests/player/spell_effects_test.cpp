@@ -214,7 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Cava{"a buried spot on hard ground", 800, 0, 0, Cosa::Oculto, false}),
     [](const testing::TestParamInfo<Cava>& i) { return "case" + std::to_string(i.index); });
 
-
 // --- hole filler ------------------------------------------------------------------------------
 
 using HenchirTest = SpellEffectsTest;

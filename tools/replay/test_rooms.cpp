@@ -127,16 +127,15 @@ void wall(engine::RoomDef& def, int tileset, int cx, int cy, int cols, int rows)
         }
 }
 
-// Every target a spell shot meets, around her start in the middle, each within a shot's reach:
-// a row of bushes above her, two monsters to her left, the statue to her right, and below her a
-// ledge that shots going down cross and a wall block behind it.
-engine::RoomDef spells_room(engine::Runtime& rt) {
+// A room of 20 x 15 cells walled all round, on the ground `background`, the view on her.
+engine::RoomDef walled_room(engine::Runtime& rt, const char* name, engine::Pixel colour,
+                            const char* background) {
     engine::RoomDef def;
-    def.name = "test:spells";
+    def.name = name;
     def.width = 20 * kCell;
     def.height = 15 * kCell;
-    def.background_colour = engine::rgba(40, 30, 24);
-    def.backgrounds = {engine::BackgroundLayer{rt.backgrounds().number_of("bg_madera")}};
+    def.background_colour = colour;
+    def.backgrounds = {engine::BackgroundLayer{rt.backgrounds().number_of(background)}};
     def.tile_layers = {engine::TileLayer{}};
     def.tile_layers.front().depth = 10;
     def.view.follow = "Chara0";
@@ -145,6 +144,15 @@ engine::RoomDef spells_room(engine::Runtime& rt) {
     wall(def, tiles, 0, 14, 20, 1);
     wall(def, tiles, 0, 1, 1, 13);
     wall(def, tiles, 19, 1, 1, 13);
+    return def;
+}
+
+// Every target a spell shot meets, around her start in the middle, each within a shot's reach:
+// a row of bushes above her, two monsters to her left, the statue to her right, and below her a
+// ledge that shots going down cross and a wall block behind it.
+engine::RoomDef spells_room(engine::Runtime& rt) {
+    engine::RoomDef def = walled_room(rt, "test:spells", engine::rgba(40, 30, 24), "bg_madera");
+    const int tiles = rt.backgrounds().number_of("ts_castillo");
     wall(def, tiles, 9, 11, 3, 1);
     def.placements.push_back(at("CTRL", 0, 0));
     for (int cx = 7; cx <= 13; ++cx)
@@ -167,20 +175,7 @@ engine::RoomDef spells_room(engine::Runtime& rt) {
 // the filler, a crack on her left for the nova, and above her a monster that drops bombs on her
 // for the shield.
 engine::RoomDef effects_room(engine::Runtime& rt) {
-    engine::RoomDef def;
-    def.name = "test:effects";
-    def.width = 20 * kCell;
-    def.height = 15 * kCell;
-    def.background_colour = engine::rgba(60, 100, 50);
-    def.backgrounds = {engine::BackgroundLayer{rt.backgrounds().number_of("bg_hierba")}};
-    def.tile_layers = {engine::TileLayer{}};
-    def.tile_layers.front().depth = 10;
-    def.view.follow = "Chara0";
-    const int tiles = rt.backgrounds().number_of("ts_castillo");
-    wall(def, tiles, 0, 0, 20, 1);
-    wall(def, tiles, 0, 14, 20, 1);
-    wall(def, tiles, 0, 1, 1, 13);
-    wall(def, tiles, 19, 1, 1, 13);
+    engine::RoomDef def = walled_room(rt, "test:effects", engine::rgba(60, 100, 50), "bg_hierba");
     def.placements.push_back(at("CTRL", 0, 0));
     for (int cx = 11; cx <= 13; ++cx)
         def.placements.push_back(at("Agujero", cx * kCell, 9 * kCell));
