@@ -28,21 +28,20 @@ constexpr double kPies = 27;
 // The centre of a thing placed by its top-left corner on the 48-pixel grid.
 constexpr double kMediaCelda = 24;
 
-AtaqueEnemigo::Aspecto aspecto_del_sprite(int sprite) {
+AtaqueEnemigo::Aspecto aspecto_del_sprite(const engine::Instance& shot) {
     using A = AtaqueEnemigo::Aspecto;
-    const engine::Sprite* s = engine::rt().sprites().get(sprite);
-    if (!s) return A::Liso;
-    if (s->name == "sp_at_fuego") return A::Fuego;
-    if (s->name == "sp_at_viento") return A::Viento;
-    if (s->name == "sp_at_rayo") return A::Rayo;
-    if (sprite == engine::rt().sprites().number_of("sp_bullet")) return A::Bomba;
+    if (es_fuego(shot)) return A::Fuego;
+    if (es_viento(shot)) return A::Viento;
+    if (es_rayo(shot)) return A::Rayo;
+    if (shot.sprite_index >= 0 && shot.sprite_index == shot.rt().sprites().number_of("sp_bullet"))
+        return A::Bomba;
     return A::Liso;
 }
 
 }  // namespace
 
 AtaqueEnemigo::Aspecto AtaqueEnemigo::look() {
-    if (aspecto == Aspecto::PorSprite) aspecto = aspecto_del_sprite(sprite_index);
+    if (aspecto == Aspecto::PorSprite) aspecto = aspecto_del_sprite(*this);
     return aspecto;
 }
 

@@ -8,8 +8,10 @@
 #include "engine/core/runtime.hpp"
 #include "frame/ctrl.hpp"
 #include "frame/effects.hpp"
+#include "player/at_escudo.hpp"
 #include "player/ataque.hpp"
 #include "player/chara0.hpp"
+#include "player/spell_effects.hpp"
 #include "state/bd_magias.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
@@ -88,14 +90,8 @@ struct Desfase {
 constexpr Desfase kDelanteExcavar{48, -24, 24};
 constexpr Desfase kDelanteBurbuja{48, -24, 16};
 
-// A kind this cast makes when the game has it; a cast without it still costs and sounds.
-engine::Instance* crear(const char* kind, double x, double y) {
-    const engine::KindId k = engine::kinds().find_if_any(kind);
-    if (k == engine::kUnknownKind) return nullptr;
-    return engine::rt().create_kind(k, x, y);
-}
-
-void crear_delante(const Chara0& self, const char* kind, Desfase d, bool con_direccion) {
+template <class Efecto>
+void crear_delante(const Chara0& self, Desfase d, bool con_direccion) {
     const Lado l = lado_del_sprite(self);
     double dx = 0, dy = 0;
     switch (l) {
@@ -114,8 +110,8 @@ void crear_delante(const Chara0& self, const char* kind, Desfase d, bool con_dir
             dy = d.lado_y;
             break;
     }
-    engine::Instance* fx = crear(kind, self.x + dx, self.y + dy);
-    if (fx && con_direccion) fx->direction = direccion(l);
+    Efecto& fx = engine::rt().create<Efecto>(self.x + dx, self.y + dy);
+    if (con_direccion) fx.direction = direccion(l);
 }
 
 // The facing of a cast: the stick, the last key, the pads held, then the sprite she shows.
@@ -303,25 +299,25 @@ bool at_rayo(Chara0&, Lanzamiento& out) {
 
 bool at_nova(Chara0& self, Lanzamiento& out) {
     if (!preparar(kNova, out, 0, -1, 0, "nova")) return false;
-    crear_delante(self, "AT_Explosion", kDelanteBurbuja, true);
+    crear_delante<AT_Explosion>(self, kDelanteBurbuja, true);
     return true;
 }
 
 bool at_burbuja(Chara0& self, Lanzamiento& out) {
     if (!preparar(kBurbuja, out, 0, -1, 0, "agua")) return false;
-    crear_delante(self, "AT_Burbu", kDelanteBurbuja, true);
+    crear_delante<AT_Burbu>(self, kDelanteBurbuja, true);
     return true;
 }
 
 bool at_excavar(Chara0& self, Lanzamiento& out) {
     if (!preparar(kExcavar, out, 0, -1, 0, "tierra")) return false;
-    crear_delante(self, "AT_Excavarr", kDelanteExcavar, false);
+    crear_delante<AT_Excavarr>(self, kDelanteExcavar, false);
     return true;
 }
 
 bool at_henchirs(Chara0& self, Lanzamiento& out) {
     if (!preparar(kHenchir, out, 0, -1, 0, "tierra")) return false;
-    crear_delante(self, "AT_Henchir", kDelanteExcavar, true);
+    crear_delante<AT_Henchir>(self, kDelanteExcavar, true);
     return true;
 }
 
@@ -338,17 +334,16 @@ bool at_sanar(Chara0&, Lanzamiento& out) {
 }
 
 bool at_heroe(Chara0& self, Lanzamiento& out) {
-    const engine::KindId aura = engine::kinds().find_if_any("FX_OHeoro");
-    if (aura != engine::kUnknownKind && engine::rt().exists_kind(aura)) return false;
+    if (engine::rt().exists_kind(FX_OHeoro::static_kind())) return false;
     if (!preparar(kHeroe, out, 0, -1, 0, "agua")) return false;
-    crear("FX_OHeoro", self.x, self.y);
+    engine::rt().create<FX_OHeoro>(self.x, self.y);
     self.heroe = 1;
     return true;
 }
 
 bool at_barrera(Chara0& self, Lanzamiento& out) {
     if (!preparar(kBarrera, out, 0, -1, 0, "-g")) return false;
-    crear("AT_Escudo", self.x, self.y + 9);
+    engine::rt().create<AT_Escudo>(self.x, self.y + 9);
     return true;
 }
 
