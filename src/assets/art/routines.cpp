@@ -16,6 +16,11 @@ RoutineTable build() {
     add_ground_routines(t);
     add_sky_routines(t);
     add_ingredient_routines(t);
+    add_slime_routines(t);
+    add_still_and_spider_routines(t);
+    add_flyer_routines(t);
+    add_hopper_routines(t);
+    add_charger_routines(t);
     return t;
 }
 

@@ -49,5 +49,11 @@ void add_screen_routines(RoutineTable& table);
 void add_ground_routines(RoutineTable& table);
 void add_sky_routines(RoutineTable& table);
 void add_ingredient_routines(RoutineTable& table);
+// The monsters, one file a family group (monsters_*.cpp).
+void add_slime_routines(RoutineTable& table);
+void add_still_and_spider_routines(RoutineTable& table);
+void add_flyer_routines(RoutineTable& table);
+void add_hopper_routines(RoutineTable& table);
+void add_charger_routines(RoutineTable& table);
 
 }  // namespace art
