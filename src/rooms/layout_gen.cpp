@@ -240,7 +240,8 @@ struct PlacedExit {
 class Builder {
   public:
     Builder(const World& world, int room, Size size, std::string_view look,
-            const std::vector<Furnishing>& extras, std::string_view marker)
+            const std::vector<std::string>& kinds, const std::vector<Furnishing>& extras,
+            std::string_view marker)
         : world_(world),
           room_(room),
           data_(world.room(room)),
@@ -258,15 +259,11 @@ class Builder {
           mark_(cells_, 0),
           holder_(cells_, -1),
           ways_(world.ways_out(room)),
+          kinds_(kinds),
+          at_(kinds.size()),
           extras_(extras),
           extra_at_(extras.size()),
-          marker_(marker) {
-        if (data_)
-            for (const levels::Entry& e : data_->entries) {
-                kinds_.emplace_back(levels::kind_of(e));
-                at_.emplace_back();
-            }
-    }
+          marker_(marker) {}
 
     bool build() {
         frame();
@@ -1061,14 +1058,24 @@ LayoutGenerator::~LayoutGenerator() = default;
 RoomMap LayoutGenerator::generate(int room, std::string_view look) const {
     Size size = base_size(*world_, room);
     const std::string name = room_name_of(world_->data, room);
-    const auto extras = furnishings_of(furnishings_, room, name, region_of(world_->data, room),
-                                       look, start_zones_.count(room) > 0);
+    const std::string region = region_of(world_->data, room);
+    const auto extras =
+        furnishings_of(furnishings_, room, name, region, look, start_zones_.count(room) > 0);
+    // Each row's kind; a `monster` row takes the one the table names for it.
+    std::vector<std::string> kinds;
+    if (const levels::Room* r = world_->room(room))
+        for (const levels::Entry& e : r->entries) {
+            std::string kind;
+            if (levels::is_unnamed_monster(e))
+                kind = row_monster_of(furnishings_, room, name, region, look, int(kinds.size()));
+            kinds.push_back(kind.empty() ? std::string(levels::kind_of(e)) : kind);
+        }
     std::string marker;
     if (const auto m = furnishings_.markers.find(room);
         m != furnishings_.markers.end() && (!furnishings_.exists || furnishings_.exists(m->second)))
         marker = m->second;
     for (int attempt = 0;; ++attempt) {
-        Builder b(*world_, room, size, look, extras, marker);
+        Builder b(*world_, room, size, look, kinds, extras, marker);
         // A room that cannot hold its rows grows; past a generous size it keeps what it placed.
         if (b.build() || attempt == 40) return b.finish();
         grow(size);

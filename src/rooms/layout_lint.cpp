@@ -122,6 +122,12 @@ bool is_monster_kind(std::string_view kind) {
     return k >= 0 && engine::kinds().is_a(k, game::Enemigo::static_kind());
 }
 
+bool is_unnamed_monster(const Entry& e) { return e.word == "monster"; }
+
+bool fits_row(const Entry& e, std::string_view kind) {
+    return kind == kind_of(e) || (is_unnamed_monster(e) && is_monster_kind(kind));
+}
+
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& m,
                               const std::string& file) {
     std::vector<Problem> out;
@@ -162,9 +168,11 @@ std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomM
             fail("row " + std::to_string(o.row) + " comes after row " + std::to_string(last));
         seen[std::size_t(o.row)] = true;
         last = std::max(last, o.row);
-        if (o.kind != kind_of(rows[std::size_t(o.row)]))
-            fail("row " + std::to_string(o.row) + " (" + rows[std::size_t(o.row)].word + ") is a " +
-                 o.kind + ", not a " + std::string(kind_of(rows[std::size_t(o.row)])));
+        const Entry& row = rows[std::size_t(o.row)];
+        if (!fits_row(row, o.kind))
+            fail("row " + std::to_string(o.row) + " (" + row.word + ") is a " + o.kind +
+                 ", not a " +
+                 (is_unnamed_monster(row) ? std::string("monster") : std::string(kind_of(row))));
     }
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (!seen[k])

@@ -34,6 +34,13 @@ bool is_way_out(std::string_view kind);
 // Whether a kind is a monster (of the Enemigo family), which keeps away from arrival points.
 bool is_monster_kind(std::string_view kind);
 
+// Whether a row places a monster without naming which (the word `monster`): the layout names it.
+bool is_unnamed_monster(const Entry& e);
+
+// Whether a map object of `kind` may stand for row `e`: the row's own kind, or any monster for a
+// row that names none.
+bool fits_row(const Entry& e, std::string_view kind);
+
 // The problems of one room's map, each naming `file` and the room.
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& map,
                               const std::string& file);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/kinds.hpp"
+#include "rooms/layout_lint.hpp"
 
 namespace game::maps {
 
@@ -78,6 +79,14 @@ std::vector<PopulationLine> parse_population(std::string_view text,
         p.where = w[0];
         p.kind = w[1];
         p.line = number;
+        if (w[2] == "rows") {
+            if (w.size() == 4) return bad("a rows line takes no STAND");
+            if (p.where == "start-zones") return bad("rows in the start zones name no region");
+            p.rows = true;
+            p.stand = Stand::Monster;
+            out.push_back(std::move(p));
+            return;
+        }
         if (!parse_count(w[2], p.least, p.most)) return bad("a count of '" + w[2] + "'");
         if (w.size() == 4) {
             if (w[3] == "wall")
@@ -135,13 +144,29 @@ std::vector<Furnishing> furnishings_of(const Furnishings& f, int room, std::stri
     for (const PopulationLine& p : f.population) {
         const bool here = p.where == "*" || p.where == region || p.where == name ||
                           (p.where == "start-zones" && start_zone);
-        if (!here || (f.exists && !f.exists(p.kind))) continue;
+        if (p.rows || !here || (f.exists && !f.exists(p.kind))) continue;
         if (p.stand == Stand::Monster && keeps_out_monsters(look)) continue;
         const int span = p.most - p.least + 1;
         const int count = p.least + int(draw(room, p.kind, p.line) % std::uint32_t(span));
         for (int k = 0; k < count; ++k) out.push_back({p.kind, p.stand});
     }
     return out;
+}
+
+std::string row_monster_of(const Furnishings& f, int room, std::string_view name,
+                           std::string_view region, std::string_view look, int row) {
+    if (keeps_out_monsters(look)) return {};
+    std::vector<const PopulationLine*> choice;
+    for (std::string_view where : {name, region, std::string_view("*")}) {
+        for (const PopulationLine& p : f.population)
+            if (p.rows && p.where == where) choice.push_back(&p);
+        if (!choice.empty()) break;
+    }
+    if (choice.empty()) return {};
+    const std::string& kind =
+        choice[draw(room, "monster row", row) % std::uint32_t(choice.size())]->kind;
+    if ((f.exists && !f.exists(kind)) || !levels::is_monster_kind(kind)) return {};
+    return kind;
 }
 
 }  // namespace game::maps

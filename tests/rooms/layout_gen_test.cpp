@@ -387,7 +387,8 @@ TEST_F(AllLayouts, EveryRowIsPlacedOnceInOrder) {
         for (std::size_t row = 0; row < rows; ++row) {
             const MapObject& o = m.instances[row + 1];
             EXPECT_EQ(o.row, int(row)) << m.name;
-            EXPECT_EQ(o.kind, game::levels::kind_of(it->second.entries[row])) << m.name;
+            EXPECT_TRUE(game::levels::fits_row(it->second.entries[row], o.kind))
+                << m.name << ": row " << row << " is a " << o.kind;
         }
     }
 }

@@ -6,7 +6,14 @@
 
 #include <string>
 
+#include "families/enemigo.hpp"
 #include "rooms/room_map.hpp"
+
+// A monster a map may name for a row that names none.
+class MonstruoDelMapa : public game::Enemigo {
+    ENGINE_KIND(MonstruoDelMapa, game::Enemigo)
+};
+ENGINE_REGISTER(MonstruoDelMapa);
 
 namespace {
 
@@ -142,6 +149,37 @@ TEST(LayoutLint, MonstersKeepThreeCellsFromEveryArrival) {
             EXPECT_TRUE(says(ps, c.complaint)) << c.cx << ", " << c.cy;
         else
             for (const auto& p : ps) ADD_FAILURE() << game::levels::describe(p);
+    }
+}
+
+// A `monster` row, which names no kind, takes any monster and nothing else; a row that names its
+// kind takes no monster in its place.
+TEST(LayoutLint, AMonsterRowIsAnyMonsterAndNothingElse) {
+    LevelData d;
+    game::levels::parse_region(
+        "room 5 CuevaPrado1\nexit CuevaPrado2\nmonster keep-if flag:3 quiet\n"
+        "room 7 CuevaPrado2\nexit CuevaPrado1 216 120\n",
+        "fixture.txt", d);
+    struct Case {
+        int row;
+        const char* kind;
+        const char* complaint;  // nullptr: allowed
+    } const cases[] = {
+        {1, "Enemigo", nullptr},
+        {1, "MonstruoDelMapa", nullptr},
+        {1, "Cofre", "row 1 (monster) is a Cofre, not a monster"},
+        {1, "MonstruoSinHacer", "row 1 (monster) is a MonstruoSinHacer, not a monster"},
+        {0, "MonstruoDelMapa", "row 0 (exit) is a MonstruoDelMapa, not a CustomR"},
+    };
+    for (const Case& c : cases) {
+        RoomMap m = good_map();
+        m.instances.insert(m.instances.begin() + 2, object(9, "Enemigo", 8, 4, 1));
+        m.instances[std::size_t(1 + c.row)].kind = c.kind;
+        const auto ps = game::levels::lint_map(d, 5, m, "f.tmj");
+        if (c.complaint)
+            EXPECT_TRUE(says(ps, c.complaint)) << c.kind;
+        else
+            for (const auto& p : ps) ADD_FAILURE() << c.kind << ": " << game::levels::describe(p);
     }
 }
 

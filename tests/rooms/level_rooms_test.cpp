@@ -13,16 +13,30 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/runtime_fixture.hpp"
+#include "families/enemigo.hpp"
 #include "items/chests.hpp"
 #include "player/chara0.hpp"
 #include "player/suits.hpp"
 #include "rooms/level_data.hpp"
 #include "rooms/room_catalogue.hpp"
+#include "rooms/room_map.hpp"
 #include "state/game_state.hpp"
 #include "state/global.hpp"
 #include "state/state_fixture.hpp"
 #include "world/barriers.hpp"
 #include "world/exits.hpp"
+
+// The monster a room's map names for its `monster` rows; it counts the quiet removals.
+class MonstruoDeSala : public game::Enemigo {
+    ENGINE_KIND(MonstruoDeSala, game::Enemigo)
+  public:
+    static inline int quiet = 0;
+    void on_destroy() override {
+        if (natural == 1) ++quiet;
+        Parent::on_destroy();
+    }
+};
+ENGINE_REGISTER(MonstruoDeSala);
 
 namespace {
 
@@ -147,6 +161,61 @@ TEST_F(LevelRooms, ADamagedMapGivesThePlainRoomWithAMessage) {
     EXPECT_EQ(all("Chara0").size(), 1u);
     EXPECT_EQ(all("Colision").size(), 4u) << "the plain room's four walls";
     std::filesystem::remove_all(dir);
+}
+
+// The hill cave's eight `monster` rows stay while flag 191 is set, and go quietly (no drop, no
+// memory) while it is clear: on the kind the map names for them as on the base, which a room
+// without its map places.
+TEST_F(LevelRooms, AMonsterRowsSetUpRunsOnTheKindTheMapNames) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("orvane-rows-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto src = std::filesystem::path(ORVANE_SOURCE_DIR) / "data" / "rooms";
+    std::string text;
+    {
+        std::ifstream in(src / "070_CuevaColina1.tmj", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    std::string why;
+    auto map = game::maps::parse_map(text, why);
+    ASSERT_TRUE(map) << why;
+    for (auto& o : map->instances)
+        if (o.kind == "Enemigo") o.kind = "MonstruoDeSala";
+    std::ofstream(dir / "070_CuevaColina1.tmj", std::ios::binary) << game::maps::write_map(*map);
+    testing::internal::CaptureStderr();
+    game::install_level_rooms(rt(), shipped(), dir);
+    const std::string said = testing::internal::GetCapturedStderr();
+    // The hill cave is laid out by its map, every row in place; the lake cave has none.
+    for (const char* note : {"070_CuevaColina1.tmj: row", "070_CuevaColina1.tmj: object"})
+        EXPECT_EQ(said.find(note), std::string::npos) << said;
+    EXPECT_EQ(said.find((dir / "070_CuevaColina1.tmj").string()), std::string::npos) << said;
+    EXPECT_NE(said.find((dir / "199_EntradaGrutaLago.tmj").string()), std::string::npos);
+    std::filesystem::remove_all(dir);
+
+    auto exactly = [&](engine::KindId kind) {
+        int n = 0;
+        rt().with<game::Enemigo>([&](game::Enemigo& m) { n += m.kind() == kind ? 1 : 0; });
+        return n;
+    };
+    MonstruoDeSala::quiet = 0;
+    enter("CuevaColina1");
+    EXPECT_EQ(rt().count<game::Enemigo>(), 0);
+    EXPECT_EQ(MonstruoDeSala::quiet, 8);
+    auto go = [&](const char* name) {
+        rt().goto_room(game::catalogue_number(name));
+        rt().frame();
+    };
+    global.puzzle[191] = 1;
+    go("CuevaColina1");
+    EXPECT_EQ(exactly(MonstruoDeSala::static_kind()), 8);
+    EXPECT_EQ(rt().count<game::Enemigo>(), 8);
+    // The lake cave's entrance has no map here: laid out plainly, its two rows the base kind.
+    global.cofre[465] = 1;
+    go("EntradaGrutaLago");
+    EXPECT_EQ(exactly(game::Enemigo::static_kind()), 2);
+    EXPECT_EQ(rt().count<game::Enemigo>(), 2);
 }
 
 }  // namespace
