@@ -40,8 +40,30 @@ double vuelta(double d) {
     return d < 0 ? d + 360 : d;
 }
 
-int sprite(engine::Runtime& r, std::string_view name) {
-    return r.sprites().number_of(std::string(name));
+struct Vistas {
+    int lado, arriba, abajo, disparo;
+};
+
+// Each kind's own sprites, by its row of the member table: darker and larger by strength.
+Vistas vistas(engine::Runtime& r, std::size_t fila) {
+    switch (fila) {
+        case 1:
+            return {
+                r.sprites().number_of("sp_arana2_lado"), r.sprites().number_of("sp_arana2_arriba"),
+                r.sprites().number_of("sp_arana2_abajo"), r.sprites().number_of("sp_arana2_bala")};
+        case 2:
+            return {
+                r.sprites().number_of("sp_arana3_lado"), r.sprites().number_of("sp_arana3_arriba"),
+                r.sprites().number_of("sp_arana3_abajo"), r.sprites().number_of("sp_arana3_bala")};
+        case 3:
+            return {
+                r.sprites().number_of("sp_arana4_lado"), r.sprites().number_of("sp_arana4_arriba"),
+                r.sprites().number_of("sp_arana4_abajo"), r.sprites().number_of("sp_arana4_bala")};
+        default:
+            return {
+                r.sprites().number_of("sp_arana_lado"), r.sprites().number_of("sp_arana_arriba"),
+                r.sprites().number_of("sp_arana_abajo"), r.sprites().number_of("sp_arana_bala")};
+    }
 }
 
 }  // namespace
@@ -55,11 +77,12 @@ void FamiliaArana::on_create() {
     Parent::on_create();
     auto& r = rt();
     const FilaArana& f = fila();
-    sp_lado = sprite(r, f.lado);
-    sp_arriba = sprite(r, f.arriba);
-    sp_abajo = sprite(r, f.abajo);
-    sp_sombra = sprite(r, "sp_sombra");
-    at_sp = sprite(r, f.disparo);
+    const Vistas v = vistas(r, std::size_t(&f - kAranas.data()));
+    sp_lado = v.lado;
+    sp_arriba = v.arriba;
+    sp_abajo = v.abajo;
+    sp_sombra = r.sprites().number_of("sp_sombra");
+    at_sp = v.disparo;
     sprite_index = sp_lado;
     recalcula_pos(*this);
 

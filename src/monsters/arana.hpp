@@ -10,8 +10,9 @@
 
 namespace game {
 
-// One spider kind's values. Contact damage is `contacto` (glory mode `contacto_gloria`); the
-// shot's power is always twice the contact damage in force.
+// One spider kind's values; its sprites (side, up, down, shot) go with its row in arana.cpp.
+// Contact damage is `contacto` (glory mode `contacto_gloria`); the shot's power is always twice the
+// contact damage in force.
 struct FilaArana {
     std::string_view kind;
     double hp;
@@ -21,18 +22,13 @@ struct FilaArana {
     double vel_h, vel_v;  // shot speed along x and along y
     int vuelo;            // frames of the shot's full flight before it fades
     double moid_prob;     // aura chance
-    std::string_view lado, arriba, abajo, disparo;  // sprites
 };
 
 inline constexpr std::array<FilaArana, 4> kAranas{{
-    {"Arana", 4, 1, 2, "fuego", "nada", 140, 9, 6.5, 4, 18, "sp_arana_lado", "sp_arana_arriba",
-     "sp_arana_abajo", "sp_arana_bala"},
-    {"Arana2", 10, 3, 6, "rayo", "viento", 152, 9, 6.5, 6, 15, "sp_arana2_lado", "sp_arana2_arriba",
-     "sp_arana2_abajo", "sp_arana2_bala"},
-    {"Arana3", 20, 4, 8, "viento", "nada", 164, 9, 6.5, 7, 10, "sp_arana3_lado", "sp_arana3_arriba",
-     "sp_arana3_abajo", "sp_arana3_bala"},
-    {"Arana4", 50, 6, 12, "nada", "nada", 186, 10.5, 7.5, 9, 80, "sp_arana4_lado",
-     "sp_arana4_arriba", "sp_arana4_abajo", "sp_arana4_bala"},
+    {"Arana", 4, 1, 2, "fuego", "nada", 140, 9, 6.5, 4, 18},
+    {"Arana2", 10, 3, 6, "rayo", "viento", 152, 9, 6.5, 6, 15},
+    {"Arana3", 20, 4, 8, "viento", "nada", 164, 9, 6.5, 7, 10},
+    {"Arana4", 50, 6, 12, "nada", "nada", 186, 10.5, 7.5, 9, 80},
 }};
 
 // The family base of the four, never placed itself; by itself it would take the first row.

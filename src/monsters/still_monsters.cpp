@@ -19,11 +19,24 @@ ENGINE_REGISTER(FlorVeneno);
 ENGINE_REGISTER(Bobus);
 ENGINE_REGISTER(Rocky);
 
+namespace {
+int sprite_de(engine::Runtime& r, std::size_t fila) {
+    switch (fila) {
+        case 1:
+            return r.sprites().number_of("sp_bobus");
+        case 2:
+            return r.sprites().number_of("sp_rocky");
+        default:
+            return r.sprites().number_of("sp_florveneno");
+    }
+}
+}  // namespace
+
 void MonstruoQuieto::on_create() {
     Parent::on_create();
     auto& r = rt();
     const FilaQuieto& f = fila();
-    sprite_index = r.sprites().number_of(std::string(f.sprite));
+    sprite_index = sprite_de(r, std::size_t(&f - kQuietos.data()));
     if (f.sombra > 0) sp_sombra = r.sprites().number_of("sp_sombra");
     solid = f.solido;
     maxHP = HP = 1;

@@ -11,11 +11,11 @@
 
 namespace game {
 
-// One stationary kind's values. A kind without a shadow has `sombra` 0; `diff_depth` 0 leaves
-// the drawing order to the template's key of its plain y.
+// One stationary kind's values (its sprite goes with its row in still_monsters.cpp). A kind without
+// a shadow has `sombra` 0; `diff_depth` 0 leaves the drawing order to the template's key of its
+// plain y.
 struct FilaQuieto {
     std::string_view kind;
-    std::string_view sprite;
     double contacto, contacto_gloria;
     double diff_depth;
     double sombra;  // pixels above the origin the shadow is drawn at; 0 none
@@ -23,9 +23,9 @@ struct FilaQuieto {
 };
 
 inline constexpr std::array<FilaQuieto, 3> kQuietos{{
-    {"FlorVeneno", "sp_florveneno", 4, 6, 0, 0, false},
-    {"Bobus", "sp_bobus", 4, 6, -6, 6, false},
-    {"Rocky", "sp_rocky", 4, 6, -6, 0, true},
+    {"FlorVeneno", 4, 6, 0, 0, false},
+    {"Bobus", 4, 6, -6, 6, false},
+    {"Rocky", 4, 6, -6, 0, true},
 }};
 
 // The family base of the three, never placed itself; by itself it would take the first row.

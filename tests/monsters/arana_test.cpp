@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,7 +150,7 @@ TEST_F(AranaTest, TheShotFliesAlongTheFacingAxisWithItsKindsSpeedPowerAndFade) {
                 EXPECT_EQ(shot.speed, k.vertical ? row.vel_v : row.vel_h) << row.kind;
                 EXPECT_EQ(shot.poder, 2 * contact) << row.kind;
                 EXPECT_EQ(shot.tipo, "n");
-                EXPECT_EQ(shot.sprite_index, sprite(std::string(row.disparo))) << row.kind;
+                EXPECT_EQ(shot.sprite_index, s->at_sp) << row.kind;
                 EXPECT_EQ(shot.alarm[game::AtaqueEnemigo::kFullFlight], row.vuelo) << row.kind;
                 EXPECT_EQ(shot.xstart, 500);
                 EXPECT_EQ(shot.ystart, 400);
@@ -276,6 +277,19 @@ TEST_F(AranaTest, TheFacingRuleByDirection) {
         EXPECT_GE(s.direction, 0);
         EXPECT_LT(s.direction, 360);
     }
+}
+
+TEST_F(AranaTest, EachKindHasItsOwnSpritesAndShot) {
+    std::set<int> seen;
+    for (const game::FilaArana& row : game::kAranas) {
+        FamiliaArana& s = standing(500, 400, row.kind);
+        for (int n : {s.sp_lado, s.sp_arriba, s.sp_abajo, s.at_sp}) {
+            EXPECT_GE(n, 0) << row.kind;
+            seen.insert(n);
+        }
+        clear();
+    }
+    EXPECT_EQ(seen.size(), 16u);
 }
 
 TEST_F(AranaTest, EachKindFadesInFromItsRowAndStartsByWalking) {
