@@ -1,6 +1,6 @@
 // The flyers' room: bats and the bomb drifting over a row of holes, the two hover-shooters below
 // her, the bird perched on the right, and in the upper-left corner a fog ghost by its candle,
-// penned in by flyer blocks that logs show.
+// penned in by flyer blocks that logs show. Flyer blocks line the walls too.
 #include "engine/core/runtime.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "monsters/deadfa.hpp"
@@ -58,11 +58,24 @@ void flyer_block(engine::RoomDef& def, int cx, int cy) {
     def.placements.push_back(at("Tronco", cx * kCell, cy * kCell));
 }
 
+// Flyers cross walls: the room's edge is lined with flyer blocks as well, cols x rows cells.
+void flyer_edge(engine::RoomDef& def, int cx, int cy, int cols, int rows) {
+    def.placements.push_back(
+        at("ColisionVoladores", cx * kCell, cy * kCell, [cols, rows](engine::Instance& b) {
+            b.image_xscale = cols;
+            b.image_yscale = rows;
+        }));
+}
+
 }  // namespace
 
 engine::RoomDef flyers_room(engine::Runtime& rt) {
     engine::RoomDef def = walled_room(rt, "test:flyers", engine::rgba(60, 100, 50), "bg_hierba");
     def.placements.push_back(at("CTRL", 0, 0));
+    flyer_edge(def, 0, 0, 20, 1);
+    flyer_edge(def, 0, 14, 20, 1);
+    flyer_edge(def, 0, 1, 1, 13);
+    flyer_edge(def, 19, 1, 1, 13);
     for (int cx = 6; cx <= 13; ++cx) def.placements.push_back(at("Agujero", cx * kCell, 4 * kCell));
     for (int cy = 1; cy <= 5; ++cy) flyer_block(def, 4, cy);
     for (int cx = 1; cx <= 3; ++cx) flyer_block(def, cx, 5);
