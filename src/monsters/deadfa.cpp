@@ -24,23 +24,24 @@ constexpr double kAnimacion = 0.12;
 
 }  // namespace
 
-void Deadfa::crear_con(const DatosVolador& d, const char* lado, const char* arriba,
-                       const char* abajo, const Disparo& shot) {
+void Deadfa::crear_con(const DatosVolador& d, const Aspecto& look) {
     Volador::on_create();
-    preparar(d, lado, arriba, abajo);
-    at_sp = sprite(shot.sprite);
-    at_se2 = shot.speed;
-    at_time = shot.time;
+    preparar(d, look.lado, look.arriba, look.abajo);
+    at_sp = look.shot;
+    at_se2 = look.speed;
+    at_time = look.time;
     atk = 0;
     alarm[kFire] = kFireEvery + whole(30);
 }
 
 void Deadfa::on_create() {
-    crear_con(kDeadfa, "sp_deadfa", "sp_deadfa", "sp_deadfa", {"sp_at_deadfa", 7.5, 4});
+    const int body = sprite("sp_deadfa");
+    crear_con(kDeadfa, {body, body, body, sprite("sp_at_deadfa"), 7.5, 4});
 }
 
 void Deadfa2::on_create() {
-    crear_con(kDeadfa2, "sp_deadfa2", "sp_deadfa2", "sp_deadfa2", {"sp_at_deadfa2", 9, 3});
+    const int body = sprite("sp_deadfa2");
+    crear_con(kDeadfa2, {body, body, body, sprite("sp_at_deadfa2"), 9, 3});
 }
 
 void Deadfa::aparecer() {
@@ -126,8 +127,8 @@ void Deadfa::visit_fields(engine::FieldVisitor& v) {
 // --- the fog ghost ------------------------------------------------------------------------------
 
 void Foghost::on_create() {
-    crear_con(kFoghost, "sp_foghost_lado", "sp_foghost_arriba", "sp_foghost_abajo",
-              {"sp_at_foghost", 7.5, 4});
+    crear_con(kFoghost, {sprite("sp_foghost_lado"), sprite("sp_foghost_arriba"),
+                         sprite("sp_foghost_abajo"), sprite("sp_at_foghost"), 7.5, 4});
     direction = 90;
     orientar();
 }

@@ -32,12 +32,13 @@ class Deadfa : public Volador {
     void anillo();
 
   protected:
-    struct Disparo {
-        const char* sprite;
+    // Its sprites (one for all directions, or side, up and down) and its ring's shot.
+    struct Aspecto {
+        int lado, arriba, abajo;
+        int shot;
         double speed, time;
     };
-    void crear_con(const DatosVolador& d, const char* lado, const char* arriba, const char* abajo,
-                   const Disparo& shot);
+    void crear_con(const DatosVolador& d, const Aspecto& look);
     void aparecer() override;
     // Its flight and its ring run only while this holds (the ghost: only while immune).
     virtual bool libre() const { return true; }

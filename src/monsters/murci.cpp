@@ -32,7 +32,7 @@ constexpr double kDrift = 3;
 
 void Murci::crear_con(const DatosVolador& d) {
     Volador::on_create();
-    preparar(d, "sp_murci_lado", "sp_murci_arriba", "sp_murci_abajo");
+    preparar(d, sprite("sp_murci_lado"), sprite("sp_murci_arriba"), sprite("sp_murci_abajo"));
 }
 
 void Murci::on_create() { crear_con(kMurci); }
@@ -73,7 +73,8 @@ void Murci::on_alarm(int n) {
 
 void Sweetomb::on_create() {
     Volador::on_create();
-    preparar(kSweetomb, "sp_sweetomb_lado", "sp_sweetomb_arriba", "sp_sweetomb_abajo");
+    preparar(kSweetomb, sprite("sp_sweetomb_lado"), sprite("sp_sweetomb_arriba"),
+             sprite("sp_sweetomb_abajo"));
 }
 
 // Its facing and depth follow the frame's motion, just before it is drawn.

@@ -17,7 +17,7 @@ constexpr DatosVolador kPollo{2, 2, 4, "fuego", "viento", 3, 15, 0};
 
 void PolloViento::on_create() {
     Volador::on_create();
-    preparar(kPollo, "sp_pollo_lado", "sp_pollo_arriba", "sp_pollo_abajo");
+    preparar(kPollo, sprite("sp_pollo_lado"), sprite("sp_pollo_arriba"), sprite("sp_pollo_abajo"));
     vuelo_lado_ = sp_lado;
     vuelo_arriba_ = sp_arriba;
     vuelo_abajo_ = sp_abajo;

@@ -36,8 +36,7 @@ void Volador::on_create() {
     alarm[kAppear] = 1;
 }
 
-void Volador::preparar(const DatosVolador& d, const char* lado, const char* arriba,
-                       const char* abajo) {
+void Volador::preparar(const DatosVolador& d, int lado, int arriba, int abajo) {
     HP = maxHP = d.hp;
     ataque = global.modopain != 0 ? d.ataque_gloria : d.ataque;
     debil = d.debil;
@@ -46,9 +45,9 @@ void Volador::preparar(const DatosVolador& d, const char* lado, const char* arri
     moid_prob = d.moid_prob;
     moid_ = moid_de(kind_name());
     alto = d.alto;
-    sp_lado = sprite(lado);
-    sp_arriba = sprite(arriba);
-    sp_abajo = sprite(abajo);
+    sp_lado = lado;
+    sp_arriba = arriba;
+    sp_abajo = abajo;
     direction = rt().random().choose({0.0, 90.0, 180.0, 270.0});
     orientar();
     depth = -y;

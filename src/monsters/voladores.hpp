@@ -48,7 +48,7 @@ class Volador : public Enemigo {
   protected:
     // The kind's row, its sprites by name, and its first direction (0, 90, 180 or 270 at
     // random): run by each kind's creation after the base's.
-    void preparar(const DatosVolador& d, const char* lado, const char* arriba, const char* abajo);
+    void preparar(const DatosVolador& d, int lado, int arriba, int abajo);
     // The end of the fade-in, the kind's own start. Default: `ok` 1, `imu` 0.
     virtual void aparecer() {
         ok = 1;
