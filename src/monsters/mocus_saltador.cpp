@@ -25,9 +25,9 @@ ENGINE_REGISTER(Mocus4);
 
 namespace {
 
-constexpr DatosSaltador kMocus2{18, 25, 4, "fuego", "nada", 2, 4, 6, 5, 80, "sp_mocus2"};
-constexpr DatosSaltador kMocus3{19, 15, 8, "rayo", "nada", 3, 6, 8, 5, 85, "sp_mocus3"};
-constexpr DatosSaltador kMocus4{20, 8, 15, "nada", "fuego", 6, 10, 10, 3, 85, "sp_mocus4"};
+constexpr DatosSaltador kMocus2{18, 25, 4, "fuego", "nada", 2, 4, 6, 5, 80};
+constexpr DatosSaltador kMocus3{19, 15, 8, "rayo", "nada", 3, 6, 8, 5, 85};
+constexpr DatosSaltador kMocus4{20, 8, 15, "nada", "fuego", 6, 10, 10, 3, 85};
 
 constexpr double kAnimVagar = 0.05, kAnimPersecucion = 0.2;
 constexpr double kAlcance = 144;  // she is chased only this near
@@ -70,6 +70,10 @@ const DatosSaltador& MocusSaltador::datos() const { return kMocus2; }
 const DatosSaltador& Mocus2::datos() const { return kMocus2; }
 const DatosSaltador& Mocus3::datos() const { return kMocus3; }
 const DatosSaltador& Mocus4::datos() const { return kMocus4; }
+int MocusSaltador::sprite_salto() const { return rt().sprites().number_of("sp_mocus2"); }
+int Mocus2::sprite_salto() const { return rt().sprites().number_of("sp_mocus2"); }
+int Mocus3::sprite_salto() const { return rt().sprites().number_of("sp_mocus3"); }
+int Mocus4::sprite_salto() const { return rt().sprites().number_of("sp_mocus4"); }
 
 void MocusSaltador::on_create() {
     Parent::on_create();
@@ -97,7 +101,7 @@ void MocusSaltador::on_create() {
     image_speed = 0;
     diff_depth = -6;
     ctime = 300;
-    sprite_index = rt().sprites().number_of(std::string(d.sprite));
+    sprite_index = sprite_salto();
     antes_x = x;
     antes_y = y;
 }

@@ -27,7 +27,6 @@ struct DatosSaltador {
     double spd;
     int reapuntar;  // frames between two aims of a chase
     double prob_botin;
-    std::string_view sprite;
 };
 
 class MocusSaltador : public Enemigo {
@@ -43,8 +42,9 @@ class MocusSaltador : public Enemigo {
     void on_draw() override;
     double prob_botin() const override { return datos().prob_botin; }
 
-    // This kind's values; the family base has Mocus2's.
+    // This kind's values and its hop's sprite; the family base has Mocus2's.
     virtual const DatosSaltador& datos() const;
+    virtual int sprite_salto() const;
 
   private:
     void pensar();
@@ -60,18 +60,21 @@ class Mocus2 : public MocusSaltador {
     ENGINE_KIND(Mocus2, MocusSaltador)
   public:
     const DatosSaltador& datos() const override;
+    int sprite_salto() const override;
 };
 
 class Mocus3 : public MocusSaltador {
     ENGINE_KIND(Mocus3, MocusSaltador)
   public:
     const DatosSaltador& datos() const override;
+    int sprite_salto() const override;
 };
 
 class Mocus4 : public MocusSaltador {
     ENGINE_KIND(Mocus4, MocusSaltador)
   public:
     const DatosSaltador& datos() const override;
+    int sprite_salto() const override;
 };
 
 }  // namespace game
