@@ -109,6 +109,9 @@ TEST_F(SaltadorTest, FadesInOver20FramesEvenWithoutControlWithAWholeStepAlongIts
         // Rounded up, yet cos 90 is no step at all.
         EXPECT_EQ(std::fabs(m->cosi) + std::fabs(m->sini), m->spd) << m->direction;
         EXPECT_EQ(m->cosi, std::round(engine::dcos(m->direction) * m->spd)) << m->direction;
+        // The art's frame count is the hop rate the kinds are written for.
+        ASSERT_NE(rt().sprites().get(m->sprite_index), nullptr);
+        EXPECT_EQ(rt().sprites().get(m->sprite_index)->frame_count(), game::kFramesSalto);
     }
 }
 
