@@ -2,15 +2,14 @@
 // wander, the glide and its bump, the bob and the blink.
 #include "monsters/minoculo.hpp"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "families/jugador.hpp"
+#include "monsters/vuelo.hpp"
 #include "state/global.hpp"
 #include "world/ground_marks.hpp"
 #include "world/walls.hpp"
@@ -26,33 +25,6 @@ constexpr double kVecino = 48;    // another monster this near keeps it moving
 constexpr int kCerrado = 1;       // the frame with the eye closed
 
 double rnd(engine::Runtime& r, double n) { return engine::round_even(r.random().real(n)); }
-
-// The flyers' blocks, a kind of the world the eye need not know the code of.
-engine::KindId voladores() {
-    static engine::KindByName k("ColisionVoladores");
-    return k.get();
-}
-
-bool en_bloque_volador(Minoculo& m, double x, double y) {
-    const engine::KindId k = voladores();
-    return k >= 0 && m.rt().place_meeting(m, x, y, k);
-}
-
-// The flyers' push-out: back to where it was created or placed, then at most one move out of a
-// flyer block, by the first of the offsets the walkers' push-out tries.
-void empuje_volador(Minoculo& m) {
-    m.x = m.xstart;
-    m.y = m.ystart;
-    if (!en_bloque_volador(m, m.x, m.y)) return;
-    static constexpr std::array<std::pair<double, double>, 8> kOffsets{
-        {{0, -3}, {0, 3}, {3, 0}, {-3, 0}, {0, -6}, {0, 6}, {6, 0}, {-6, 0}}};
-    for (auto [dx, dy] : kOffsets)
-        if (!en_bloque_volador(m, m.x + dx, m.y + dy)) {
-            m.x += dx;
-            m.y += dy;
-            return;
-        }
-}
 
 bool otro_monstruo_cerca(Enemigo& self, double dist) {
     bool cerca = false;
@@ -110,7 +82,7 @@ void Minoculo::on_create() {
 // The walkers' push-out would take it off the holes it floats over.
 void Minoculo::on_room_start() {
     Parent::on_room_start();
-    if (alive()) empuje_volador(*this);
+    if (alive()) recalcula_voladores(*this);
 }
 
 void Minoculo::on_alarm(int n) {
@@ -140,7 +112,7 @@ void Minoculo::on_alarm(int n) {
             alarm[kDecide] = 1;
             return;
         case kEmpujeVuelo:
-            empuje_volador(*this);
+            recalcula_voladores(*this);
             return;
         case kBalanceo:
             if (dirvu == 0) {
@@ -212,8 +184,8 @@ void Minoculo::renovar_cara() {
 
 bool Minoculo::toca_bloqueo() {
     auto& rt = this->rt();
-    for (engine::KindId k : {voladores(), Escalar::static_kind(), Colision::static_kind(),
-                             ColisionLigera::static_kind()})
+    for (engine::KindId k : {ColisionVoladores::static_kind(), Escalar::static_kind(),
+                             Colision::static_kind(), ColisionLigera::static_kind()})
         if (k >= 0 && rt.place_meeting(*this, x, y, k)) return true;
     return false;
 }

@@ -26,7 +26,7 @@ bool (*aura_rule)(int) = nullptr;
     return true;
 }();
 
-bool blocked(Enemigo& m, double x, double y) {
+bool blocked(engine::Instance& m, double x, double y) {
     auto& r = m.rt();
     return !r.place_free(m, x, y) || r.place_meeting(m, x, y, Agujero::static_kind());
 }
@@ -79,8 +79,7 @@ void soltar(const Enemigo& m) {
 bool aura_posible(int moid) { return aura_rule ? aura_rule(moid) : false; }
 void set_aura_posible(bool (*rule)(int)) { aura_rule = rule; }
 
-void recalcula_pos(Enemigo& m) {
-    if (!blocked(m, m.x, m.y)) return;
+void mover_fuera(engine::Instance& m, bool (*blocked)(engine::Instance&, double, double)) {
     static constexpr std::array<std::pair<double, double>, 8> kOffsets{
         {{0, -3}, {0, 3}, {3, 0}, {-3, 0}, {0, -6}, {0, 6}, {6, 0}, {-6, 0}}};
     for (auto [dx, dy] : kOffsets)
@@ -89,6 +88,10 @@ void recalcula_pos(Enemigo& m) {
             m.y += dy;
             return;
         }
+}
+
+void recalcula_pos(Enemigo& m) {
+    if (blocked(m, m.x, m.y)) mover_fuera(m, blocked);
 }
 
 void inicio_sala_enemigo(Enemigo& m) {

@@ -16,6 +16,9 @@ class Enemigo;
 // 3 up, 3 down, 3 right, 3 left, 6 up, 6 down, 6 right, 6 left that is free of both; one move
 // at most, none when no offset fits.
 void recalcula_pos(Enemigo& m);
+// The one move of every push-out: the first of those offsets where `blocked` answers false; none
+// when it answers true for all.
+void mover_fuera(engine::Instance& m, bool (*blocked)(engine::Instance&, double x, double y));
 void inicio_sala_enemigo(Enemigo& m);
 void muerte_enemigo(Enemigo& m);
 

@@ -1,14 +1,13 @@
 // The flyer blocks, the log, and the flyers' push-out and turning rules.
 #include "monsters/vuelo.hpp"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
 #include "monsters/barreras.hpp"
+#include "monsters/vida_enemigo.hpp"
 
 namespace game {
 
@@ -49,15 +48,7 @@ void Tronco::on_create() {
 void recalcula_voladores(engine::Instance& m) {
     m.x = m.xstart;
     m.y = m.ystart;
-    if (!blocked_for_flyer(m, m.x, m.y)) return;
-    static constexpr std::array<std::pair<double, double>, 8> kOffsets{
-        {{0, -3}, {0, 3}, {3, 0}, {-3, 0}, {0, -6}, {0, 6}, {6, 0}, {-6, 0}}};
-    for (auto [dx, dy] : kOffsets)
-        if (!blocked_for_flyer(m, m.x + dx, m.y + dy)) {
-            m.x += dx;
-            m.y += dy;
-            return;
-        }
+    if (blocked_for_flyer(m, m.x, m.y)) mover_fuera(m, blocked_for_flyer);
 }
 
 double bounce_move(engine::Instance& m, double d) {
