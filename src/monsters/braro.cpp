@@ -42,8 +42,9 @@ double normal(double dir) {
     return dir < 0 ? dir + 360 : dir;
 }
 
-int sprite_si_hay(engine::Runtime& r, const std::string& name) {
-    return r.sprites().has(name) ? r.sprites().number_of(name) : -1;
+int sprite(const char* name) {
+    engine::SpriteBank& bank = engine::rt().sprites();
+    return bank.has(name) ? bank.number_of(name) : -1;
 }
 
 // What hides her from a charger: the walls, the barriers, the wind-only marker.
@@ -64,6 +65,43 @@ bool vecino_cerca(engine::Runtime& r, const Enemigo& self) {
 }
 
 }  // namespace
+
+Braro::Valores Braro::valores() const {
+    return {5,
+            25,
+            9,
+            "fuego",
+            "nada",
+            3,
+            6,
+            sprite("sp_braro_lado"),
+            sprite("sp_braro_arriba"),
+            sprite("sp_braro_abajo")};
+}
+Braro::Valores Braro2::valores() const {
+    return {6,
+            10,
+            20,
+            "viento",
+            "fuego",
+            4,
+            8,
+            sprite("sp_braro2_lado"),
+            sprite("sp_braro2_arriba"),
+            sprite("sp_braro2_abajo")};
+}
+Braro::Valores Braro3::valores() const {
+    return {7,
+            12,
+            40,
+            "rayo",
+            "fuego",
+            7,
+            14,
+            sprite("sp_braro3_lado"),
+            sprite("sp_braro3_arriba"),
+            sprite("sp_braro3_abajo")};
+}
 
 void Braro::declare(engine::KindDecl& d) {
     d.collides_with<Agujero>()
@@ -90,10 +128,9 @@ void Braro::on_create() {
     whdir = r.random().real(1) < 0.5 ? 1 : -1;
     ctime = 90;
     sub = 1;
-    const std::string base = v.sprites;
-    lado_ = sprite_si_hay(r, base + "_lado");
-    arriba_ = sprite_si_hay(r, base + "_arriba");
-    abajo_ = sprite_si_hay(r, base + "_abajo");
+    lado_ = v.lado;
+    arriba_ = v.arriba;
+    abajo_ = v.abajo;
     direction = r.random().choose({0.0, 90.0, 180.0, 270.0});
     facing();
     alarm[kAppear] = 1;

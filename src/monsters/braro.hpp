@@ -41,9 +41,9 @@ class Braro : public Enemigo {
         const char* debil;
         const char* fuerte;
         double ataque, ataque_gloria;
-        const char* sprites;  // the facings are this name and _lado, _arriba, _abajo
+        int lado, arriba, abajo;  // the facing sprites
     };
-    virtual Valores valores() const { return {5, 25, 9, "fuego", "nada", 3, 6, "sp_braro"}; }
+    virtual Valores valores() const;
 
   private:
     int lado_ = -1, arriba_ = -1, abajo_ = -1;
@@ -58,14 +58,14 @@ class Braro2 : public Braro {
     ENGINE_KIND(Braro2, Braro)
 
   protected:
-    Valores valores() const override { return {6, 10, 20, "viento", "fuego", 4, 8, "sp_braro2"}; }
+    Valores valores() const override;
 };
 
 class Braro3 : public Braro {
     ENGINE_KIND(Braro3, Braro)
 
   protected:
-    Valores valores() const override { return {7, 12, 40, "rayo", "fuego", 7, 14, "sp_braro3"}; }
+    Valores valores() const override;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ ENGINE_REGISTER(Gholest);
 namespace {
 
 constexpr int kInmuneSalto = 30;
+constexpr double kCelda = 48;
 
 double rnd(engine::Runtime& r, double n) { return engine::round_even(r.random().real(n)); }
 
@@ -36,6 +37,11 @@ bool tiro_cortado(engine::Runtime& r, const Gholest& g, double tx, double ty) {
 void Gholest::on_create() {
     Parent::on_create();
     auto& r = rt();
+    // Rooms lay things out by the corners of cells, and its hole stands at the cell's centre.
+    if (std::fmod(x, kCelda) == 0 && std::fmod(y, kCelda) == 0) {
+        x += kCelda / 2;
+        y += kCelda / 2;
+    }
     // It stands in its hole: the template's push-out would only move it off it.
     alarm[kFirstFrame] = -1;
     depth = clave_profundidad();

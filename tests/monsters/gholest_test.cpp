@@ -74,9 +74,10 @@ TEST_F(GholestTest, ItTakesTheFreeHoleAtFloorOfRandomNMinusATenthInTheRoomsOrder
     }
 }
 
-TEST_F(GholestTest, AGhostAloneWithItsOwnHoleHasNoFreeHole) {
-    auto h = holes({{100, 100}});
-    Gholest& g = ghost(100, 100);
+TEST_F(GholestTest, AGhostSetOnItsCellsCornerStandsInItsHoleWhichIsNeverFree) {
+    auto h = holes({{120, 120}});
+    Gholest& g = ghost(96, 96);
+    EXPECT_TRUE(at_hole(g, *h[0]));
     EXPECT_TRUE(g.huecos_libres().empty());
     EXPECT_FALSE(g.saltar());
     EXPECT_TRUE(at_hole(g, *h[0]));
