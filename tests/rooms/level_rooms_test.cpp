@@ -17,6 +17,7 @@
 #include "items/chests.hpp"
 #include "player/chara0.hpp"
 #include "player/suits.hpp"
+#include "rooms/layout_lint.hpp"
 #include "rooms/level_data.hpp"
 #include "rooms/room_catalogue.hpp"
 #include "rooms/room_map.hpp"
@@ -181,8 +182,12 @@ TEST_F(LevelRooms, AMonsterRowsSetUpRunsOnTheKindTheMapNames) {
     std::string why;
     auto map = game::maps::parse_map(text, why);
     ASSERT_TRUE(map) << why;
+    // The monster rows become the fixture kind; the monsters the population adds (no row) go.
     for (auto& o : map->instances)
-        if (o.kind == "Enemigo") o.kind = "MonstruoDeSala";
+        if (game::levels::is_monster_kind(o.kind) && o.row >= 0) o.kind = "MonstruoDeSala";
+    std::erase_if(map->instances, [](const game::maps::MapObject& o) {
+        return game::levels::is_monster_kind(o.kind) && o.row < 0;
+    });
     std::ofstream(dir / "070_CuevaColina1.tmj", std::ios::binary) << game::maps::write_map(*map);
     testing::internal::CaptureStderr();
     game::install_level_rooms(rt(), shipped(), dir);
