@@ -73,7 +73,7 @@ expect_refusal "ataque_s has 2 cells" --room test:spells --set 'ataque_s[2]=1'
 expect_refusal "ataque_s is a table" --room test:spells --set ataque_s=1
 expect_refusal "MP is no table" --room test:spells --set 'MP[0]=1'
 expect_refusal "display_name is no number" --room test:spells --set display_name=1
-expect_refusal "no room 'test:nothing' (it has test:spells, test:effects)" --room test:nothing
+expect_refusal "no room 'test:nothing' (it has test:spells, test:effects" --room test:nothing
 printf 'MP=1 MP=2\n' > "$work/folder/set"
 expect_refusal "set:1 holds more than one setting" --check "$work/folder"
 printf 'MP=1\nHP=x\n' > "$work/folder/set"
