@@ -59,7 +59,8 @@ void Mocus::on_create() {
     sp = 0;
     lastatk = engine::kNoone;
     direction = rt().random().choose({0.0, 90.0, 180.0, 270.0});
-    sprite_index = rt().sprites().number_of(dibujo());
+    sprite_index =
+        rt().sprites().number_of(kind() == HadaMocus::static_kind() ? "sp_hada_mocus" : "sp_mocus");
     image_speed = kAnimPaseo;
     depth = clave_profundidad();
     alarm[kAppear] = 1;

@@ -30,7 +30,6 @@ class Mocus : public Enemigo {
   protected:
     // The direction it takes toward the point below the player it has seen.
     virtual double rumbo_visto(double hacia) const { return hacia; }
-    virtual const char* dibujo() const { return "sp_mocus"; }
 
   private:
     void pensar();
@@ -52,7 +51,6 @@ class HadaMocus : public Mocus {
 
   protected:
     double rumbo_visto(double hacia) const override;
-    const char* dibujo() const override { return "sp_hada_mocus"; }
 };
 
 }  // namespace game
