@@ -3,9 +3,13 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/data/random.hpp"
+#include "families/enemigo.hpp"
 #include "frame/effects.hpp"
+#include "monsters/pickups.hpp"
+#include "monsters/recompensas.hpp"
 #include "player/ataque_enemigo.hpp"
 #include "player/golpes.hpp"
+#include "world/barriers.hpp"
 
 namespace game {
 
@@ -47,14 +51,36 @@ void esparcir(engine::Instance& from, int n) {
     }
 }
 
+// A monster of the named kind at (x, y), the shot that broke `from` as its last attacker;
+// nothing when the game has no such kind.
+void soltar_monstruo(const Rompible& from, const char* kind, double x, double y) {
+    const engine::KindId k = engine::kinds().find_if_any(kind);
+    if (k == engine::kUnknownKind) return;
+    if (auto* m = dynamic_cast<Enemigo*>(from.rt().create_kind(k, x, y)))
+        m->lastatk = from.att_id_rec;
+}
+
+bool tirada(engine::Instance& i, double prob) { return i.rt().random().real(100) < prob; }
+
 }  // namespace
 
 // --- barrels --------------------------------------------------------------------------------
 
 void Barril::on_create() { ocupar_celda(*this, true, rt().sprites().number_of("sp_barril")); }
 
-// The rewards of the reward barrels and the monsters of the surprise barrels come out here.
-void Barril::on_destroy() { esparcir<TrozoBarril>(*this, kTrozos); }
+void Barril::on_destroy() {
+    esparcir<TrozoBarril>(*this, kTrozos);
+    dejar();
+}
+
+void Barril::dejar() {
+    if (tirada(*this, kProbRecompensa))
+        crear_recompensa(recompensa(), x + kCelda / 2, y + kCelda / 2);
+}
+
+void BarrilMagia::dejar() { rt().create<CuraMag1>(x + kCelda / 2, y + kCelda / 2); }
+
+void BarrilSorpresa::dejar() { soltar_monstruo(*this, monstruo(), x + kCelda / 2, y + kCelda / 2); }
 
 // --- bushes ---------------------------------------------------------------------------------
 
@@ -78,12 +104,27 @@ void FlorGorda::on_alarm(int n) {
     rt().destroy(*this);
 }
 
-// The bushes' rewards, the hole ghost's hole and the exploding bush's blast come out here.
 void FlorGorda::on_destroy() {
     if (leaves_fx != 0)
         esparcir<FX_Hoja>(*this, kHojas);
     else
         rt().create<Rastrojo>(x, y);
+    dejar();
+}
+
+void FlorGorda::dejar() {
+    if (tirada(*this, kProbRecompensa))
+        crear_recompensa(planta_recompensa(), centro_x(), centro_y());
+}
+
+void FlorHeart::dejar() { rt().create<Heart>(centro_x(), centro_y()); }
+
+void FlorTrampa::dejar() { soltar_monstruo(*this, "Mocus", centro_x(), centro_y()); }
+
+// The hole takes its cell's centre by itself; the ghost waits in it.
+void FlorGholest::dejar() {
+    const Agujero& hueco = rt().create<Agujero>(x, y);
+    soltar_monstruo(*this, "Gholest", hueco.x, hueco.y);
 }
 
 void FlorBomba::on_destroy() {
