@@ -3,6 +3,7 @@
 // the player.
 #include "families/enemigo.hpp"
 
+#include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "families/jugador.hpp"
 #include "state/global.hpp"
@@ -34,6 +35,16 @@ void Enemigo::on_room_start() {
 
 void Enemigo::on_destroy() {
     if (natural == 0 && vida().muerte) vida().muerte(*this);
+}
+
+bool Enemigo::fundido(double paso) {
+    a += paso;
+    if (!engine::approx_ge(a, 1)) {
+        alarm[kAppear] = 1;
+        return false;
+    }
+    a = 1;
+    return true;
 }
 
 void remove_monster_silently(Enemigo& m) {

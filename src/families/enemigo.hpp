@@ -104,6 +104,10 @@ class Enemigo : public engine::Instance {
     // The death sequence unless `natural` (vida_enemigo().muerte).
     void on_destroy() override;
 
+    // One frame of a family's fade-in (alarm kAppear) by `paso`: true once `a` has reached 1,
+    // which it then is exactly; until then the alarm is set again for the next frame.
+    bool fundido(double paso);
+
     // Its drawing-order key, -(y + diff_depth) x factor_depth.
     double clave_profundidad() const { return -(y + diff_depth) * factor_depth; }
     // The drop chance of a kill, in percent, and the routine that names the drop.

@@ -160,11 +160,7 @@ void Braro::on_alarm(int n) {
 }
 
 void Braro::aparecer() {
-    a = std::min(a + 0.05, 1.0);
-    if (a < 1 - engine::kEpsilon) {
-        alarm[kAppear] = 1;
-        return;
-    }
+    if (!fundido(0.05)) return;
     if (global.ok == 0) {
         alarm[kAppear] = 20;
         return;

@@ -88,12 +88,7 @@ void Minoculo::on_room_start() {
 void Minoculo::on_alarm(int n) {
     switch (n) {
         case kAppear:
-            a += 0.05;
-            if (!engine::approx_ge(a, 1)) {
-                alarm[kAppear] = 1;
-                return;
-            }
-            a = 1;
+            if (!fundido(0.05)) return;
             if (global.ok == 0) {
                 alarm[kAppear] = 20;
                 return;

@@ -69,12 +69,7 @@ void Mocus::on_create() {
 void Mocus::on_alarm(int n) {
     switch (n) {
         case kAppear:
-            a += kAparicion;
-            if (!engine::approx_ge(a, 1)) {
-                alarm[kAppear] = 1;
-                break;
-            }
-            a = 1;
+            if (!fundido(kAparicion)) break;
             ok = 1;
             imu = 0;
             sp = spd;

@@ -110,12 +110,7 @@ void MocusSaltador::on_alarm(int n) {
     switch (n) {
         case kAppear:
             // It fades in whether or not she has control.
-            a += 0.05;
-            if (!engine::approx_ge(a, 1)) {
-                alarm[kAppear] = 1;
-                return;
-            }
-            a = 1;
+            if (!fundido(0.05)) return;
             ok = 1;
             imu = 0;
             image_speed = kAnimVagar;

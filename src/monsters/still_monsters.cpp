@@ -62,12 +62,7 @@ void MonstruoQuieto::on_create() {
 void MonstruoQuieto::on_alarm(int n) {
     switch (n) {
         case kAppear:
-            a += kFadeIn;
-            if (!engine::approx_ge(a, 1)) {
-                alarm[kAppear] = 1;
-                break;
-            }
-            a = 1;
+            if (!fundido(kFadeIn)) break;
             ok = 1;
             imu = 0;
             break;

@@ -70,11 +70,7 @@ void Volador::on_destroy() {
 void Volador::on_alarm(int n) {
     switch (n) {
         case kAppear:
-            a = std::min(a + kFadeStep, 1.0);
-            if (a < 1 - engine::kEpsilon)
-                alarm[kAppear] = 1;
-            else
-                aparecer();
+            if (fundido(kFadeStep)) aparecer();
             break;
         case kFirstFrame:
             recalcula_voladores(*this);

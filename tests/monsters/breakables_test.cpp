@@ -32,7 +32,7 @@ class Breakables : public testing_support::RuntimeTest {
         for (const char* name :
              {"sp_roca", "sp_barril", "sp_flor_gorda", "sp_flor_heart", "sp_flor_bomba",
               "sp_flor_gholest", "sp_rastrojo", "sp_mask_xpl_xl", "sp_fx_explosion", "sp_mocus",
-              "sp_sombra", "sp_agujero"})
+              "sp_sombra", "sp_agujero", "sp_mocus2", "sp_mocus3"})
             add_named(name, 48, 48);
         // The exploding bush's blast tells its look by the shots' pictures.
         for (const char* name : {"sp_fx_hoja", "sp_trozo_barril", "sp_fx_llama", "sp_at_fuego",
