@@ -47,6 +47,20 @@ bool Enemigo::fundido(double paso) {
     return true;
 }
 
+void Enemigo::encarar(double d, int lado, int arriba, int abajo) {
+    xs = 1;
+    if (d < 45 || d > 315) {
+        sprite_index = lado;
+    } else if (d < 135) {
+        sprite_index = arriba;
+    } else if (d < 225) {
+        sprite_index = lado;
+        xs = -1;
+    } else {
+        sprite_index = abajo;
+    }
+}
+
 void remove_monster_silently(Enemigo& m) {
     m.natural = 1;
     m.rt().destroy(m);

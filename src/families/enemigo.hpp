@@ -108,6 +108,11 @@ class Enemigo : public engine::Instance {
     // which it then is exactly; until then the alarm is set again for the next frame.
     bool fundido(double paso);
 
+    // The facing rule of the walkers and flyers, for a direction in [0, 360): below 45 or above
+    // 315 degrees the side picture, from 45 up to 135 the up one, from 135 up to 225 the side one
+    // mirrored (`xs` -1), otherwise the down one.
+    void encarar(double d, int lado, int arriba, int abajo);
+
     // Its drawing-order key, -(y + diff_depth) x factor_depth.
     double clave_profundidad() const { return -(y + diff_depth) * factor_depth; }
     // The drop chance of a kill, in percent, and the routine that names the drop.

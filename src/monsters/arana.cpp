@@ -118,20 +118,7 @@ void FamiliaArana::on_create() {
 
 void FamiliaArana::encarar() {
     direction = vuelta(direction);
-    const double d = direction;
-    if (d < 45 || d > 315) {
-        sprite_index = sp_lado;
-        xs = 1;
-    } else if (d < 135) {
-        sprite_index = sp_arriba;
-        xs = 1;
-    } else if (d < 225) {
-        sprite_index = sp_lado;
-        xs = -1;
-    } else {
-        sprite_index = sp_abajo;
-        xs = 1;
-    }
+    Enemigo::encarar(direction, sp_lado, sp_arriba, sp_abajo);
 }
 
 void FamiliaArana::calcular_paso() {

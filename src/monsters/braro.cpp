@@ -209,20 +209,7 @@ void Braro::orientar() {
     facing();
 }
 
-void Braro::facing() {
-    const double d = normal(direction);
-    xs = 1;
-    if (d < 45 || d > 315) {
-        sprite_index = lado_;
-    } else if (d < 135) {
-        sprite_index = arriba_;
-    } else if (d < 225) {
-        sprite_index = lado_;
-        xs = -1;
-    } else {
-        sprite_index = abajo_;
-    }
-}
+void Braro::facing() { encarar(normal(direction), lado_, arriba_, abajo_); }
 
 void Braro::on_step() {
     if (sp <= 0) return;

@@ -163,19 +163,7 @@ void Minoculo::pensar() {
     speed = sp;
 }
 
-void Minoculo::renovar_cara() {
-    xs = 1;
-    if (direction < 45 || direction > 315) {
-        sprite_index = spr_lado;
-    } else if (direction < 135) {
-        sprite_index = spr_arriba;
-    } else if (direction < 225) {
-        sprite_index = spr_lado;
-        xs = -1;
-    } else {
-        sprite_index = spr_abajo;
-    }
-}
+void Minoculo::renovar_cara() { encarar(direction, spr_lado, spr_arriba, spr_abajo); }
 
 bool Minoculo::toca_bloqueo() {
     auto& rt = this->rt();

@@ -103,22 +103,7 @@ void Volador::on_collision(engine::KindId with, engine::Instance& other) {
     }
 }
 
-void Volador::orientar() {
-    const double d = direction;
-    if (d < 45 || d >= 315) {
-        sprite_index = sp_lado;
-        xs = 1;
-    } else if (d < 135) {
-        sprite_index = sp_arriba;
-        xs = 1;
-    } else if (d < 225) {
-        sprite_index = sp_lado;
-        xs = -1;
-    } else {
-        sprite_index = sp_abajo;
-        xs = 1;
-    }
-}
+void Volador::orientar() { encarar(direction, sp_lado, sp_arriba, sp_abajo); }
 
 void Volador::on_draw() {
     auto& canvas = rt().canvas();
