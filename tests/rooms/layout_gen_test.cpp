@@ -393,6 +393,14 @@ TEST_F(AllLayouts, EveryRowIsPlacedOnceInOrder) {
     }
 }
 
+// The fairy slime is the only one of its kind: one room of the whole world holds it.
+TEST_F(AllLayouts, TheFairySlimeLivesInOneRoom) {
+    int fairies = 0;
+    for (const auto& [room, m] : maps())
+        for (const MapObject& o : m.instances) fairies += o.kind == "HadaMocus" ? 1 : 0;
+    EXPECT_EQ(fairies, 1);
+}
+
 TEST_F(AllLayouts, NothingStandsInAWallOrOnAnotherThing) {
     for (const auto& [room, m] : maps()) {
         const auto walls = solid_walls(m);
