@@ -8,6 +8,8 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
+#include "families/enemigo.hpp"
+#include "player/ataque_enemigo.hpp"
 #include "player/chara0.hpp"
 #include "rooms/layout_lint.hpp"
 #include "rooms/room_catalogue.hpp"
@@ -65,9 +67,13 @@ struct Walk {
 
     Chara0* player() { return static_cast<Chara0*>(rt.first(Chara0::static_kind())); }
 
+    // The walk proves the ways, not the fights: every monster and enemy shot is taken away
+    // quietly as it appears, so that none stops or hurts her on her way.
     void frame() {
         rt.frame();
         ++report.frames;
+        rt.with<Enemigo>([](Enemigo& m) { remove_monster_silently(m); });
+        rt.with<AtaqueEnemigo>([&](AtaqueEnemigo& shot) { rt.destroy(shot); });
     }
 
     void release_keys() { release_arrows(rt); }

@@ -3,7 +3,8 @@
 // the room with every puzzle solved, finds a path over the room's cells to each way out, walks it
 // frame by frame as a player would, steps into the exit, waits for the room change that the exit
 // (or the door's scene) makes, then checks the room it leads to and the point she stands on
-// there.
+// there. Monsters and their shots are taken away quietly as they appear: the walk is of the
+// ways, and the lint keeps monsters away from the arrival points.
 #pragma once
 
 #include <string>
