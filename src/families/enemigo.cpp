@@ -3,6 +3,9 @@
 // the player.
 #include "families/enemigo.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/mathx.hpp"
 #include "engine/core/runtime.hpp"
 #include "families/jugador.hpp"
@@ -59,6 +62,14 @@ void Enemigo::encarar(double d, int lado, int arriba, int abajo) {
     } else {
         sprite_index = abajo;
     }
+}
+
+double Enemigo::distancia_vecino() const {
+    double nearest = std::numeric_limits<double>::infinity();
+    rt().with<Enemigo>([&](Enemigo& e) {
+        if (&e != this) nearest = std::min(nearest, engine::point_distance(x, y, e.x, e.y));
+    });
+    return nearest;
 }
 
 void remove_monster_silently(Enemigo& m) {

@@ -113,6 +113,9 @@ class Enemigo : public engine::Instance {
     // mirrored (`xs` -1), otherwise the down one.
     void encarar(double d, int lado, int arriba, int abajo);
 
+    // How far the nearest other monster's origin is; infinity when it is alone.
+    double distancia_vecino() const;
+
     // Its drawing-order key, -(y + diff_depth) x factor_depth.
     double clave_profundidad() const { return -(y + diff_depth) * factor_depth; }
     // The drop chance of a kill, in percent, and the routine that names the drop.

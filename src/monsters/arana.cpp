@@ -166,7 +166,7 @@ void FamiliaArana::pensar() {
     auto& rnd = rt().random();
     direction = rnd.choose({0.0, 90.0, 180.0, 270.0});
     sp = rnd.choose({spd, 0.0, 0.0, spd, 0.0, 0.0, 0.0});
-    if (vecino_cerca()) sp = spd;
+    if (distancia_vecino() < kVecino) sp = spd;
     encarar();
     if (sp > 0) {
         sub = -1;
@@ -178,14 +178,6 @@ void FamiliaArana::pensar() {
     }
     whdir = rnd.choose({1.0, -1.0});
     calcular_paso();
-}
-
-bool FamiliaArana::vecino_cerca() const {
-    bool cerca = false;
-    rt().with<Enemigo>([&](Enemigo& e) {
-        if (&e != this && engine::point_distance(x, y, e.x, e.y) < kVecino) cerca = true;
-    });
-    return cerca;
 }
 
 void FamiliaArana::on_step() {

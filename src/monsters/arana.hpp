@@ -69,7 +69,6 @@ class FamiliaArana : public Enemigo {
 
   private:
     void pensar();
-    bool vecino_cerca() const;
     bool puede_disparar() const;
     void disparar();
     void girar();

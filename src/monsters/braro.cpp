@@ -56,14 +56,6 @@ bool linea_cortada(engine::Runtime& r, double x1, double y1, double x2, double y
     return false;
 }
 
-bool vecino_cerca(engine::Runtime& r, const Enemigo& self) {
-    bool cerca = false;
-    r.with<Enemigo>([&](Enemigo& m) {
-        if (&m != &self && engine::point_distance(m.x, m.y, self.x, self.y) < kVecino) cerca = true;
-    });
-    return cerca;
-}
-
 }  // namespace
 
 Braro::Valores Braro::valores() const {
@@ -191,7 +183,7 @@ void Braro::pensar() {
     } else {
         direction = r.random().choose({0.0, 90.0, 180.0, 270.0});
         sp = r.random().real(6) < 4 ? spd2 : 0;
-        if (vecino_cerca(r, *this)) sp = spd2;
+        if (distancia_vecino() < kVecino) sp = spd2;
         if (sp > 0) {
             image_speed = 0.2;
             sub = -1;

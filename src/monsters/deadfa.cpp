@@ -69,7 +69,6 @@ void Deadfa::anillo() {
 }
 
 void Deadfa::on_alarm(int n) {
-    auto& r = rt();
     switch (n) {
         case kDecide:
             if (ok != 0 && libre()) {
@@ -84,13 +83,7 @@ void Deadfa::on_alarm(int n) {
             }
             break;
         case kStop: {
-            double nearest = -1;
-            r.with<Enemigo>([&](Enemigo& e) {
-                if (&e == this) return;
-                const double d = engine::point_distance(x, y, e.x, e.y);
-                if (nearest < 0 || d < nearest) nearest = d;
-            });
-            if (nearest >= 0 && nearest < kCrowdGap) {
+            if (distancia_vecino() < kCrowdGap) {
                 alarm[kDecide] = 60;
                 break;
             }

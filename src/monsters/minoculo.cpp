@@ -26,14 +26,6 @@ constexpr int kCerrado = 1;       // the frame with the eye closed
 
 double rnd(engine::Runtime& r, double n) { return engine::round_even(r.random().real(n)); }
 
-bool otro_monstruo_cerca(Enemigo& self, double dist) {
-    bool cerca = false;
-    self.rt().with<Enemigo>([&](Enemigo& e) {
-        if (&e != &self && engine::point_distance(self.x, self.y, e.x, e.y) <= dist) cerca = true;
-    });
-    return cerca;
-}
-
 }  // namespace
 
 void Minoculo::on_create() {
@@ -150,7 +142,7 @@ void Minoculo::pensar() {
         } else {
             direction = rt.random().choose({0.0, 90.0, 180.0, 270.0});
             sp = rt.random().real(6) < 4 ? spd2 : 0;
-            if (otro_monstruo_cerca(*this, kVecino)) sp = spd2;
+            if (distancia_vecino() <= kVecino) sp = spd2;
             if (sp != 0) {
                 sub = -1;
             } else {

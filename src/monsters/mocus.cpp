@@ -108,14 +108,6 @@ bool Mocus::ve_jugador() const {
     return true;
 }
 
-bool Mocus::vecino_cerca() const {
-    bool near = false;
-    rt().with<Enemigo>([&](Enemigo& e) {
-        if (&e != this && engine::point_distance(x, y, e.x, e.y) < kVecino) near = true;
-    });
-    return near;
-}
-
 void Mocus::pensar() {
     auto& run = rt();
     if (ve_jugador()) {
@@ -127,7 +119,7 @@ void Mocus::pensar() {
     } else {
         direction = run.random().choose({0.0, 90.0, 180.0, 270.0});
         sp = run.random().choose({spd, spd, spd, spd, 0.0});
-        if (vecino_cerca()) sp = spd;
+        if (distancia_vecino() < kVecino) sp = spd;
         image_speed = kAnimPaseo;
         alarm[kDecide] = int(60 + rnd(run, ctime));
     }

@@ -34,7 +34,6 @@ class Mocus : public Enemigo {
   private:
     void pensar();
     void recalcular_paso(bool arriba);
-    bool vecino_cerca() const;
 };
 
 // The fairy slime: only one exists, and it is gone for good once the bug scene has run

@@ -42,14 +42,6 @@ double arriba(double v) {
     return std::fabs(v - whole) < engine::kEpsilon ? whole : std::ceil(v);
 }
 
-bool otro_monstruo_cerca(Enemigo& self, double dist) {
-    bool cerca = false;
-    self.rt().with<Enemigo>([&](Enemigo& e) {
-        if (&e != &self && engine::point_distance(self.x, self.y, e.x, e.y) <= dist) cerca = true;
-    });
-    return cerca;
-}
-
 }  // namespace
 
 bool muro_de_hechizos(engine::KindId kind) {
@@ -154,7 +146,7 @@ void MocusSaltador::pensar() {
     } else {
         direction = rt.random().choose({0.0, 90.0, 180.0, 270.0});
         sp = rt.random().real(5) < 4 ? spd : 0;
-        if (otro_monstruo_cerca(*this, kVecino)) sp = spd;
+        if (distancia_vecino() <= kVecino) sp = spd;
         image_speed = kAnimVagar;
     }
     cosi = engine::round_even(engine::dcos(direction) * sp);
