@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/core/instance.hpp"
+#include "items/grants.hpp"
 
 namespace game {
 
-class Cofre : public engine::Instance {
+class Cofre : public engine::Instance, public GrantFields {
     ENGINE_KIND(Cofre, engine::Instance)
   public:
     int mid = -1;

@@ -7,15 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "state/grant_fields.hpp"
 
-// What a grant hands back to the instance that asked for it (chest contents and kin).
-struct GrantFields {
-    std::string _str;   // the message to show
-    double _spr_ = -1;  // icon sprite
-    double _sub_ = 0;   // icon sub-image
-    double _res = 0;    // 1 granted, 0 no room
-};
+namespace game {
 
 // The 18 pose names of the table.
 inline constexpr std::array<std::string_view, 18> kTrajePoses = {

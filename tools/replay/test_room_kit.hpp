@@ -27,4 +27,9 @@ engine::RoomDef flyers_room(engine::Runtime& rt);    // bats, the bomb, hover-sh
 engine::RoomDef hoppers_room(engine::Runtime& rt);   // the hopping slimes and the eye
 engine::RoomDef chargers_room(engine::Runtime& rt);  // the chargers and the hole ghosts
 
+// The items' rooms.
+engine::RoomDef chests_room(engine::Runtime& rt);   // chests and a buried spot
+engine::RoomDef brewing_room(engine::Runtime& rt);  // the brewing witch's stand-in
+engine::RoomDef shops_room(engine::Runtime& rt);    // the potion seller and the explorer
+
 }  // namespace replay

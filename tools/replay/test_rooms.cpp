@@ -147,7 +147,8 @@ struct TestRoom {
 constexpr TestRoom kTestRooms[] = {
     {"test:spells", spells_room},   {"test:effects", effects_room},   {"test:slimes", slimes_room},
     {"test:still", still_room},     {"test:spiders", spiders_room},   {"test:flyers", flyers_room},
-    {"test:hoppers", hoppers_room}, {"test:chargers", chargers_room},
+    {"test:hoppers", hoppers_room}, {"test:chargers", chargers_room}, {"test:chests", chests_room},
+    {"test:brewing", brewing_room}, {"test:shops", shops_room},
 };
 
 }  // namespace

@@ -1,0 +1,12 @@
+// What each of the game's 620 chests holds, and the routine that gives it.
+#pragma once
+
+namespace game {
+
+class Cofre;
+
+// Run by the opening chest: freezes the world, sets `_sub_` to 0 and gives chest n's content,
+// leaving the grant fields in the chest.
+void cofre_ex(Cofre& chest, int n);
+
+}  // namespace game
