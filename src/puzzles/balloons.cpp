@@ -4,6 +4,7 @@
 namespace game {
 
 ENGINE_REGISTER(GloboP);
+ENGINE_REGISTER(Mecha);
 
 void GloboP::on_create() { solid = true; }
 
@@ -11,6 +12,11 @@ void GloboP::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
     v.field("usable", usable);
     v.field("pid", pid);
+}
+
+void Mecha::visit_fields(engine::FieldVisitor& v) {
+    Parent::visit_fields(v);
+    v.field("ok", ok);
 }
 
 }  // namespace game

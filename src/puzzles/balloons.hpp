@@ -4,6 +4,7 @@
 
 #include "engine/core/instance.hpp"
 #include "families/blanco.hpp"
+#include "puzzles/controllers.hpp"
 
 namespace game {
 
@@ -16,6 +17,15 @@ class GloboP : public Blanco {
     void on_create() override;
     void visit_fields(engine::FieldVisitor& v) override;
     FilaDisparo fila_disparo() const override { return FilaDisparo::Globo; }
+};
+
+// 576: the fuse of a balloon.
+class Mecha : public HiddenController {
+    ENGINE_KIND_N(Mecha, HiddenController, 576)
+  public:
+    int ok = 1;
+
+    void visit_fields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace game

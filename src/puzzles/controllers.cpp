@@ -18,13 +18,10 @@ ENGINE_REGISTER(CTRL_BloqueoOdioL2);
 ENGINE_REGISTER(CTRL_BloqueoOdioL3);
 ENGINE_REGISTER(CTRL_BloqueoCastillo);
 ENGINE_REGISTER(CTRL_BloqueoValor);
-ENGINE_REGISTER(CTRL_Lab);
-ENGINE_REGISTER(CTRL_PuertaVolcan1);
 ENGINE_REGISTER(EliminarBloqueoTime);
 ENGINE_REGISTER(objTargetView);
 ENGINE_REGISTER(Derribado);
 ENGINE_REGISTER(EstanteriaBloqueo);
-ENGINE_REGISTER(Mecha);
 
 void HiddenController::on_create() { visible = false; }
 
@@ -58,11 +55,6 @@ void Derribado::on_create() {
 void EstanteriaBloqueo::on_create() {
     solid = true;
     show_sprite_if_any(*this, "sp_bloqueo");
-}
-
-void Mecha::visit_fields(engine::FieldVisitor& v) {
-    Parent::visit_fields(v);
-    v.field("ok", ok);
 }
 
 }  // namespace game

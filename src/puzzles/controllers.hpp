@@ -87,16 +87,6 @@ class CTRL_BloqueoValor : public HiddenController {
     ENGINE_KIND_N(CTRL_BloqueoValor, HiddenController, 58)
 };
 
-// 321
-class CTRL_Lab : public HiddenController {
-    ENGINE_KIND_N(CTRL_Lab, HiddenController, 321)
-};
-
-// 322
-class CTRL_PuertaVolcan1 : public HiddenController {
-    ENGINE_KIND_N(CTRL_PuertaVolcan1, HiddenController, 322)
-};
-
 // No number: a timed switch's controller, setting puzzle flag `pid` and showing object `target`.
 class EliminarBloqueoTime : public HiddenController {
     ENGINE_KIND(EliminarBloqueoTime, HiddenController)
@@ -125,15 +115,6 @@ class EstanteriaBloqueo : public engine::Instance {
     ENGINE_KIND_N(EstanteriaBloqueo, engine::Instance, 456)
   public:
     void on_create() override;
-};
-
-// 576: the fuse of a balloon.
-class Mecha : public HiddenController {
-    ENGINE_KIND_N(Mecha, HiddenController, 576)
-  public:
-    int ok = 1;
-
-    void visit_fields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace game

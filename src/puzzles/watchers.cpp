@@ -5,6 +5,8 @@
 namespace game {
 
 ENGINE_REGISTER(Puz_Enemigos);
+ENGINE_REGISTER(CTRL_Lab);
+ENGINE_REGISTER(CTRL_PuertaVolcan1);
 ENGINE_REGISTER(PuzRocas);
 ENGINE_REGISTER(CTRLPCambio);
 ENGINE_REGISTER(PantallaCambio);

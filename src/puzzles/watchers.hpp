@@ -49,6 +49,16 @@ class PantallaCambio : public Blanco {
     }
 };
 
+// 321: the maze's gate, woken by its switches
+class CTRL_Lab : public HiddenController {
+    ENGINE_KIND_N(CTRL_Lab, HiddenController, 321)
+};
+
+// 322: the volcano door, woken by its switches
+class CTRL_PuertaVolcan1 : public HiddenController {
+    ENGINE_KIND_N(CTRL_PuertaVolcan1, HiddenController, 322)
+};
+
 class TIMER : public HiddenController {
     ENGINE_KIND(TIMER, HiddenController)
 };

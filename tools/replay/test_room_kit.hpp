@@ -32,4 +32,10 @@ engine::RoomDef chests_room(engine::Runtime& rt);   // chests and a buried spot
 engine::RoomDef brewing_room(engine::Runtime& rt);  // the brewing witch's stand-in
 engine::RoomDef shops_room(engine::Runtime& rt);    // the potion seller and the explorer
 
+// The puzzles' rooms.
+engine::RoomDef gates_room(engine::Runtime& rt);     // barriers, their switches and gates
+engine::RoomDef arenas_room(engine::Runtime& rt);    // an ambush arena and the room watchers
+engine::RoomDef switches_room(engine::Runtime& rt);  // switches, balloons and rocks
+engine::RoomDef darkness_room(engine::Runtime& rt);  // a dark room with its candles
+
 }  // namespace replay
