@@ -81,7 +81,10 @@ int Objeto::collect(double px, double py) {
         if (engine::Instance* g = r.nearest(px, py, glint.get()))
             g->alarm[0] = 1;  // BrilloTrufa::kFadeOut
     }
-    global.objeto[item] = std::max(global.objeto[item], 0.0) + 1;
+    if (objeto_grant_hook)
+        objeto_grant_hook(item);
+    else
+        global.objeto[item] = std::max(global.objeto[item], 0.0) + 1;
     play_FX(S_Objeto);
     return item;
 }

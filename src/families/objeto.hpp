@@ -12,6 +12,11 @@
 
 namespace game {
 
+// The item grant of the items layer (items/grants.hpp: objetos_sumar, with its stack limit and
+// its reports), which that layer installs from a static initialiser. Unset, a pick-up counts one
+// more of its item with no limit.
+inline void (*objeto_grant_hook)(int item) = nullptr;
+
 // What touching a pick-up gives the player (her side, in src/player/chara0_contacts.cpp).
 enum class ClaseRecogible { Objeto, Gema, Magia, Corazon };
 
@@ -44,7 +49,7 @@ class Objeto : public engine::Instance {
 
     // The player has touched the item, with or without control: it goes, a dug-up item marks
     // its buried spot emptied and fades the truffle glint nearest to (px, py), the item is
-    // counted (a never-owned item, -1, becomes 1) and S_Objeto plays. Returns the item number.
+    // granted through objeto_grant_hook and S_Objeto plays. Returns the item number.
     int collect(double px, double py);
 
   protected:

@@ -85,6 +85,7 @@ bool bd_objetos(ObjetoFields& caller, double item) {
     caller._desc_ = itemtext_get(key + "_desc");
     caller._max_ = f.max == kCapRoja ? global.maxPR : f.max == kCapAzul ? global.maxPA : f.max;
     caller._scr_ = f.uso;
+    caller._magia_ = rutina_orbe(i);
     caller._spr_ = f.tercero;
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "player/casting.hpp"
+
 namespace game {
 
 inline constexpr int kObjetoCount = 23;
@@ -16,7 +18,7 @@ inline constexpr int kHojaOrbes = 295;  // the orb sheet: one frame per orb, in 
 // Items by number.
 inline constexpr int kPocimaRoja = 8, kPocimaAzul = 9, kPocimaAmarilla = 10;
 
-// A use routine. The orbs have none here: a spell is cast from the slots, not from the item.
+// A use routine of the menu: the potions'. An orb's use is its spell, cast from the slots.
 using UsoObjeto = void (*)();
 
 // The caller's fields that bd_objetos fills.
@@ -24,7 +26,8 @@ struct ObjetoFields {
     std::string _nombre_, _desc_;
     double _max_ = 0;
     UsoObjeto _scr_ = nullptr;
-    double _spr_ = 0;  // the icon sprite; for an orb its spell's MP cost
+    RutinaMagia _magia_ = nullptr;  // an orb's spell routine (player/casting.hpp)
+    double _spr_ = 0;               // the icon sprite; for an orb its spell's MP cost
 };
 
 bool es_orbe(int item);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "frame/ctrl.hpp"
 #include "frame/effects.hpp"
 #include "menus/menu_fixture.hpp"
 #include "state/bd_magias.hpp"
@@ -25,13 +26,22 @@ class ItemTables : public ::testing::Test {
 };
 
 TEST_F(ItemTables, EachOrbHoldsTheCostOfItsSpell) {
+    // The orb of each spell as the room controller maps it, which casting and the display use.
+    const game::CTRL ctrl;
     const int orb_of_spell[] = {0, 1, 2, 3, 21, 4, 5, 6, 7, 22};
+    const game::RutinaMagia spell_routine[] = {
+        game::at_viento,  game::at_fuego,    game::at_nova,  game::at_burbuja, game::at_rayo,
+        game::at_excavar, game::at_henchirs, game::at_sanar, game::at_heroe,   game::at_barrera};
     for (int s = 0; s < game::kSpellCount; ++s) {
-        const int item = orb_of_spell[s];
+        const int item = int(ctrl.maporb[std::size_t(s)]);
+        EXPECT_EQ(item, orb_of_spell[s]) << "spell " << s;
         game::ObjetoFields f;
         ASSERT_TRUE(game::bd_objetos(f, item)) << s;
-        EXPECT_EQ(f._spr_, game::magia_coste(s)) << "spell " << s << ", item " << item;
+        game::MagiaFields m;
+        ASSERT_TRUE(game::bd_magias(m, s)) << s;
+        EXPECT_EQ(f._spr_, m._mp_) << "spell " << s << ", item " << item;
         EXPECT_EQ(f._max_, 1) << item;
+        EXPECT_EQ(f._magia_, spell_routine[s]) << "spell " << s << ", item " << item;
         EXPECT_TRUE(game::es_orbe(item)) << item;
     }
 }
