@@ -37,7 +37,7 @@ constexpr double kFeetForWalls = 13;
 constexpr double kIconX = 24, kIconY = 12;
 
 // The chests placed without set-up code or made by scenes: 9, 12 and 13 by the reveal scenes,
-// 17, 18 and 19 watched by the hill's gate; the second row no room places today.
+// 17, 18 and 19 watched by the hill's gate; from 22 on, chests that no room places.
 constexpr int kNumerados[] = {0,   1,   3,   9,   12,  13,  17,  18,  19,  22,  89, 167,
                               211, 238, 251, 273, 350, 352, 356, 357, 358, 392, 557};
 // Chest 3 poses her in the default suit whatever she wears; chest 17 plays the jingle.
