@@ -38,4 +38,7 @@ ContenidoCofre contenido_cofre(int n);
 // leaving the grant fields in the chest.
 void cofre_ex(Cofre& chest, int n);
 
+// Whether chest n holds a dungeon key: one list for the contents and for the level data's lint.
+bool is_key_chest(int n);
+
 }  // namespace game

@@ -8,8 +8,11 @@
 #include "engine/data/files.hpp"
 #include "engine/data/paths.hpp"
 #include "families/enemigo.hpp"
+#include "frame/ctrl.hpp"
+#include "items/chest_contents.hpp"
 #include "rooms/level_rooms.hpp"
 #include "rooms/level_words.hpp"
+#include "rooms/place_markers.hpp"
 #include "rooms/room_catalogue.hpp"
 #include "world/exits.hpp"
 
@@ -236,6 +239,31 @@ std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomM
     return out;
 }
 
+void lint_key_chests(const LevelData& data, int room, const maps::RoomMap& m,
+                     const std::string& file, LintReport& r) {
+    const auto it = data.rooms.find(room);
+    if (it == data.rooms.end()) return;
+    const PlaceMarkerKind* marker = nullptr;
+    for (const maps::MapObject& o : m.instances)
+        if (const PlaceMarkerKind* k = place_marker_kind(o.kind)) marker = k;
+    // The bugged mansion shows its keys only between opening its blocker and beating it.
+    constexpr int kMansion = -32;
+    const int shown = marker ? keys_shown_for(marker->lugar) : -1;
+    const std::string name(room_name(room));
+    for (const Entry& e : it->second.entries) {
+        if (e.word != "chest" || e.numbers.empty() || !is_key_chest(e.numbers[0])) continue;
+        const std::string what = name + ": chest " + std::to_string(e.numbers[0]) + " holds a key";
+        if (shown >= 0) continue;
+        if (marker && marker->lugar == kMansion)
+            r.notes.push_back({file, 0, what + ", shown only while the mansion is a dungeon"});
+        else
+            r.failures.push_back({file, 0,
+                                  what + ", but the room (" +
+                                      (marker ? std::string(marker->name) : "no marker") +
+                                      ") shows no dungeon's keys"});
+    }
+}
+
 void lint_layouts(const LevelData& data, const std::filesystem::path& folder, LintReport& r) {
     register_warps(data);
     for (int room : level_room_numbers(data)) {
@@ -254,6 +282,7 @@ void lint_layouts(const LevelData& data, const std::filesystem::path& folder, Li
             continue;
         }
         for (Problem& p : lint_map(data, room, *map, file)) r.failures.push_back(std::move(p));
+        lint_key_chests(data, room, *map, file, r);
     }
 }
 

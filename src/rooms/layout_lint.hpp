@@ -3,7 +3,7 @@
 // outside every exit, every instance stands on a free cell, every exit can be walked to from every
 // arrival point and from the placed position with every puzzle solved, and one exit at least with
 // none solved, so that no room traps the player, and no monster stands within three cells of a
-// point where she arrives.
+// point where she arrives. Each key chest stands where the display shows a dungeon's keys.
 #pragma once
 
 #include <filesystem>
@@ -44,6 +44,12 @@ bool fits_row(const Entry& e, std::string_view kind);
 // The problems of one room's map, each naming `file` and the room.
 std::vector<Problem> lint_map(const LevelData& data, int room, const maps::RoomMap& map,
                               const std::string& file);
+
+// The key chests among `room`'s rows in a room whose place shows no dungeon's keys (the place of
+// the map's marker, as the room controller reads it): a failure each, as the key would count
+// toward no dungeon. A place that shows its dungeon only at some steps of the story gets a note.
+void lint_key_chests(const LevelData& data, int room, const maps::RoomMap& map,
+                     const std::string& file, LintReport& r);
 
 // Every installed room's map in `folder` (a room without a map fails too).
 void lint_layouts(const LevelData& data, const std::filesystem::path& folder, LintReport& r);

@@ -184,3 +184,36 @@ TEST(LayoutLint, AMonsterRowIsAnyMonsterAndNothingElse) {
 }
 
 }  // namespace
+
+// A key counts toward the dungeon the room shows: a key chest anywhere else fails, the bugged
+// mansion's (a dungeon only for a while) is a note, and other chests are no concern.
+TEST(LayoutLint, AKeyChestMustStandWhereADungeonsKeysShow) {
+    struct Case {
+        const char* marker;  // nullptr: the map has none
+        int chest;
+        const char* failure;  // nullptr: none
+        bool note;
+    } const cases[] = {
+        {"L_AlmacenS", 6, nullptr, false},
+        {"L_CriptaOdio", 456, nullptr, false},
+        {"LugarPrado", 6, "CuevaPrado1: chest 6 holds a key, but the room (LugarPrado)", false},
+        {nullptr, 616, "chest 616 holds a key, but the room (no marker)", false},
+        {"L_MansionBug", 616, nullptr, true},
+        {"LugarPrado", 7, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chest);
+        LevelData d;
+        game::levels::parse_region("room 5 CuevaPrado1\nchest " + std::to_string(c.chest) + "\n",
+                                   "fixture.txt", d);
+        RoomMap m = good_map();
+        if (c.marker) m.instances.push_back(object(8, c.marker, 1, 1));
+        game::levels::LintReport r;
+        game::levels::lint_key_chests(d, 5, m, "f.tmj", r);
+        if (c.failure)
+            EXPECT_TRUE(says(r.failures, c.failure));
+        else
+            EXPECT_TRUE(r.failures.empty());
+        EXPECT_EQ(r.notes.size(), c.note ? 1u : 0u);
+    }
+}
