@@ -37,6 +37,7 @@ constexpr double kFirstRowY = 160, kRowStep = 56;
 constexpr double kLeftIconX = -150, kRightIconX = 30, kTextGap = 34;
 
 CTRL* ctrl() { return engine::rt().find<CTRL>(); }
+int sprite(const char* name) { return engine::rt().sprites().number_of(name); }
 
 }  // namespace
 
@@ -133,14 +134,13 @@ void ElegirPocion::on_touch(engine::PointerEvent e, int point) {
     tap(button);
 }
 
-void ElegirPocion::draw_row(int i) const {
+void ElegirPocion::draw_row(int i, int icon) const {
     const Ingrediente& ing = kReceta[std::size_t(i)];
     const double held = ingrediente_held(ing);
     const double cx = mitad + (i < 3 ? kLeftIconX : kRightIconX);
     const double cy = kFirstRowY + kRowStep * (i % 3);
     engine::Canvas& c = rt().canvas();
-    c.draw_sprite_ext(rt().sprites().number_of(ing.icon), 0, cx, cy, 1, 1, 0,
-                      engine::rgba(255, 255, 255), a);
+    c.draw_sprite_ext(icon, 0, cx, cy, 1, 1, 0, engine::rgba(255, 255, 255), a);
     const std::string amount = std::to_string(int(ing.needed));
     const std::string label =
         ing.item == kGemas ? amount : amount + "/" + std::to_string(int(std::max(held, 0.0)));
@@ -158,15 +158,18 @@ void ElegirPocion::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();
     draw_veil();
     c.set_alpha(a);
-    c.draw_sprite_ext(rt().sprites().number_of("sp_menusel"), 0, mitad, 0, 1, 1, 0,
-                      engine::rgba(255, 255, 255), a);
+    c.draw_sprite_ext(sprite("sp_menusel"), 0, mitad, 0, 1, 1, 0, engine::rgba(255, 255, 255), a);
     c.set_halign(engine::HAlign::Center);
     c.set_valign(engine::VAlign::Middle);
     c.set_font(int(global.trueFont4));
     draw_border_ext(mitad, 87, txt, 22, 420);
     c.set_font(int(global.trueFont2));
     c.set_halign(engine::HAlign::Left);
-    for (int i = 0; i < int(kReceta.size()); ++i) draw_row(i);
+    // The rows' icons, in the recipe's order.
+    const std::array<int, kReceta.size()> iconos{sprite("sp_ob1"), sprite("sp_ob2"),
+                                                 sprite("sp_ob3"), sprite("sp_ob4"),
+                                                 sprite("sp_ob8"), sprite("sp_gemas_cen")};
+    for (int i = 0; i < int(kReceta.size()); ++i) draw_row(i, iconos[std::size_t(i)]);
     c.set_halign(engine::HAlign::Center);
     draw_button(0, strl_cancel);
     if (posible_potion != 0) draw_button(1, strl_aceptar);

@@ -16,19 +16,18 @@ namespace game {
 struct Ingrediente {
     int item;
     double needed;
-    const char* icon;
 };
 inline constexpr int kGemas = -1;
 
 // The recipe, in the order the chooser shows it.
 // clang-format off
 inline constexpr std::array<Ingrediente, 6> kReceta{{
-    {11, 5, "sp_ob1"},              // monster's bone
-    {12, 5, "sp_ob2"},              // life flower
-    {13, 30, "sp_ob3"},             // Kohel herb
-    {14, 20, "sp_ob4"},             // Otedo leaf
-    {18, 1, "sp_ob8"},              // mermaid's tear
-    {kGemas, 200, "sp_gemas_cen"},  // gems
+    {11, 5},       // monster's bone
+    {12, 5},       // life flower
+    {13, 30},      // Kohel herb
+    {14, 20},      // Otedo leaf
+    {18, 1},       // mermaid's tear
+    {kGemas, 200}, // gems
 }};
 // clang-format on
 
@@ -84,7 +83,7 @@ class ElegirPocion : public Chooser {
     void chooser_key(int key) override;
 
   private:
-    void draw_row(int i) const;
+    void draw_row(int i, int icon) const;
     void draw_button(double button, const std::string& label) const;
 };
 
