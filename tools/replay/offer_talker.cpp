@@ -1,0 +1,56 @@
+// The stand-in talker: she is read by the same rule as a sign, and answers with her scene.
+#include "offer_talker.hpp"
+
+#include <cstdio>
+
+#include "engine/core/runtime.hpp"
+#include "engine/input/keys.hpp"
+#include "items/brewing.hpp"
+#include "state/global.hpp"
+#include "world/examine.hpp"
+#include "world/placed_sprite.hpp"
+
+namespace replay {
+
+ENGINE_REGISTER(OfferTalker);
+
+namespace {
+
+struct Creador {
+    std::string_view scene;
+    CrearEscena crear;
+};
+
+constexpr Creador kCreadores[] = {
+    {"CAM_Pocima", game::crear_cam_pocima},
+};
+
+}  // namespace
+
+CrearEscena creator_of(std::string_view scene) {
+    for (const Creador& c : kCreadores)
+        if (c.scene == scene) return c.crear;
+    return nullptr;
+}
+
+void OfferTalker::on_create() {
+    game::show_sprite_if_any(*this, "sp_c5_abajo");
+    image_speed = 0;
+    solid = true;
+}
+
+void OfferTalker::on_key_press(int key) {
+    if (key != engine::key::z) return;
+    if (!game::examinar(*this)) return;
+    CrearEscena crear = creator_of(scene);
+    if (!crear) std::fprintf(stderr, "OfferTalker: no offer scene named \"%s\"\n", scene.c_str());
+    if (!crear || !crear(*this)) game::global.ok = 1;
+}
+
+void OfferTalker::visit_fields(engine::FieldVisitor& v) {
+    Parent::visit_fields(v);
+    v.field("scene", scene);
+    v.field("pid", pid);
+}
+
+}  // namespace replay
