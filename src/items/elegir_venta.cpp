@@ -48,7 +48,6 @@ void ElegirVentaP::visit_fields(engine::FieldVisitor& v) {
     Parent::visit_fields(v);
     v.field("str_potion", str_potion);
     v.field("desc_potion", desc_potion);
-    v.field("sp_potion", sp_potion);
     v.field("sub_potion", sub_potion);
     v.field("precio", precio);
     v.field("max_potion", max_potion);
@@ -192,7 +191,7 @@ void ElegirVentaP::on_draw_overlay() {
                       a);
     c.set_valign(engine::VAlign::Middle);
     c.set_halign(engine::HAlign::Center);
-    c.set_font(int(global.trueFont4));
+    c.set_font(int(global.trueFont1));
     draw_border(mitad, kTitleY, systext_get(title_key()));
     c.set_font(int(global.trueFont2));
     draw_item_rows();

@@ -53,6 +53,7 @@ constexpr int kStatProgreso = 2;
 // --- the explorer's ladder ------------------------------------------------------------------
 
 constexpr int kAny = -1;
+using D = DibujoExplorador;
 struct Peldano {
     int compras_lo, compras_hi;  // kAny: whatever
     int hacer;                   // kAny: whatever
@@ -62,19 +63,48 @@ struct Peldano {
 
 // Tested from the top; the first row that holds is the offer.
 constexpr Peldano kEscalera[] = {
-    {0, 0, kAny, 0, {17, 500, 2, "sp_ob7", 0}},
-    {1, 1, kAny, 0, {11, 100, 1, "sp_ob1", 0}},
-    {kAny, kAny, kPasoLlave, 0, {kLlaveExplorador, 1500, 3, "sp_llave_cofre", 0}},
-    {2, 2, kAny, 2, {kOrbeCavar, 5000, 4, nullptr, 4}},
-    {3, 3, kAny, 3, {18, 300, 1, "sp_ob8", 0}},
-    {4, 4, kAny, 3, {8, 50, 5, "sp_pocima_roja", 0}},
-    {5, 5, kAny, 4, {15, 3000, 6, "sp_ob5", 0}},
-    {6, 6, kAny, 4, {18, 400, 1, "sp_ob8", 0}},
-    {7, 7, kAny, 5, {9, 60, 7, "sp_pocima_azul", 0}},
-    {8, 8, kAny, 5, {18, 300, 1, "sp_ob8", 0}},
-    {9, 9, kAny, 5, {17, 1600, 2, "sp_ob7", 0}},
-    {10, 14, kAny, 5, {18, 500, 1, "sp_ob8", 0}},
+    {0, 0, kAny, 0, {17, 500, 2, D::Ob7, 0}},
+    {1, 1, kAny, 0, {11, 100, 1, D::Ob1, 0}},
+    {kAny, kAny, kPasoLlave, 0, {kLlaveExplorador, 1500, 3, D::Llave, 0}},
+    {2, 2, kAny, 2, {kOrbeCavar, 5000, 4, D::Propio, 4}},
+    {3, 3, kAny, 3, {18, 300, 1, D::Ob8, 0}},
+    {4, 4, kAny, 3, {8, 50, 5, D::PocimaRoja, 0}},
+    {5, 5, kAny, 4, {15, 3000, 6, D::Ob5, 0}},
+    {6, 6, kAny, 4, {18, 400, 1, D::Ob8, 0}},
+    {7, 7, kAny, 5, {9, 60, 7, D::PocimaAzul, 0}},
+    {8, 8, kAny, 5, {18, 300, 1, D::Ob8, 0}},
+    {9, 9, kAny, 5, {17, 1600, 2, D::Ob7, 0}},
+    {10, 14, kAny, 5, {18, 500, 1, D::Ob8, 0}},
 };
+
+void show_dibujo(engine::Instance& i, DibujoExplorador d) {
+    switch (d) {
+        case D::Ob1:
+            show_sprite_if_any(i, "sp_ob1");
+            break;
+        case D::Ob5:
+            show_sprite_if_any(i, "sp_ob5");
+            break;
+        case D::Ob7:
+            show_sprite_if_any(i, "sp_ob7");
+            break;
+        case D::Ob8:
+            show_sprite_if_any(i, "sp_ob8");
+            break;
+        case D::PocimaRoja:
+            show_sprite_if_any(i, "sp_pocima_roja");
+            break;
+        case D::PocimaAzul:
+            show_sprite_if_any(i, "sp_pocima_azul");
+            break;
+        case D::Llave:
+            show_sprite_if_any(i, "sp_llave_cofre");
+            break;
+        case D::Propio:
+            show_sprite_if_any(i, "sp_ve_explo");
+            break;
+    }
+}
 
 bool holds(const Peldano& p) {
     const double compras = global.compras;
@@ -473,7 +503,7 @@ void Ve_Explo::on_create() {
     const auto o = oferta_explorador();
     visible = o.has_value();
     if (!o) return;
-    if (o->picture) show_sprite_if_any(*this, o->picture);
+    show_dibujo(*this, o->picture);
     image_index = o->frame;
 }
 

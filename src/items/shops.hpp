@@ -20,12 +20,15 @@ inline constexpr int kMazmorraLlave = 6;     // the dungeon that key opens
 inline constexpr int kPasoLlave = 28;        // the story step at which he sells it
 inline constexpr int kIconoLlave = 263;      // the key icon a key grant shows
 
+// The pictures the explorer's counter shows: an item's icon, the chest key, or its own sprite.
+enum class DibujoExplorador { Ob1, Ob5, Ob7, Ob8, PocimaRoja, PocimaAzul, Llave, Propio };
+
 struct OfertaExplorador {
-    int ido;              // the item sold, or kLlaveExplorador
-    double precio;        // gems
-    int cod_ido;          // its description: item text "item_brief_" + cod_ido
-    const char* picture;  // the counter's picture; nullptr: the counter's own sprite
-    int frame;            // and its frame
+    int ido;                   // the item sold, or kLlaveExplorador
+    double precio;             // gems
+    int cod_ido;               // its description: item text "item_brief_" + cod_ido
+    DibujoExplorador picture;  // the counter's picture
+    int frame;                 // and its frame
 };
 
 // What the explorer offers now, from global.compras, global.hacer and global.oniricos; nothing
