@@ -21,17 +21,6 @@ engine::Box fixture_box(const engine::Instance& f) {
     return engine::rect_box(f.x, f.y, f.x + kFixtureSize, f.y + kFixtureSize);
 }
 
-void stop(Chara0& p) {
-    engine::rt().perform_key(p, engine::key::up, false);
-    p.hor = 0;
-    p.vert = 0;
-    p.gpd_left = p.gpd_right = p.gpd_up = p.gpd_down = 0;
-    p.last_ketpr = -1;
-    // A key still held would leave her on a walking frame, as her idle check only stands her
-    // once every direction is let go.
-    p.stand();
-}
-
 void turn_toward(Chara0& p, const engine::Instance& f) {
     const double feet = p.y + kExamineFeet;
     if (p.x < f.x)
@@ -45,6 +34,17 @@ void turn_toward(Chara0& p, const engine::Instance& f) {
 }
 
 }  // namespace
+
+void detener_chara(Chara0& p) {
+    engine::rt().perform_key(p, engine::key::up, false);
+    p.hor = 0;
+    p.vert = 0;
+    p.gpd_left = p.gpd_right = p.gpd_up = p.gpd_down = 0;
+    p.last_ketpr = -1;
+    // A key still held would leave her on a walking frame, as her idle check only stands her
+    // once every direction is let go.
+    p.stand();
+}
 
 bool within_examine(const engine::Instance& fixture, const Chara0& p) {
     const engine::Box mine = engine::rt().box_of(p);
@@ -60,7 +60,7 @@ Chara0* examinar(engine::Instance& fixture) {
     if (global.ok != 1) return nullptr;
     Chara0* p = engine::rt().find<Chara0>();
     if (!p || !within_examine(fixture, *p)) return nullptr;
-    stop(*p);
+    detener_chara(*p);
     turn_toward(*p, fixture);
     global.ok = 0;
     return p;

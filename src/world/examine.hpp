@@ -17,6 +17,10 @@ inline constexpr double kExamineFeet = 10;  // her y + this is tested against th
 // y + kExamineFeet within its rows, edges included. Off a corner she is in line with neither.
 bool within_examine(const engine::Instance& fixture, const Chara0& p);
 
+// She stops where she stands, as before any talk: the up key let go, her held directions and
+// her last pressed direction cleared, standing on her standing frame.
+void detener_chara(Chara0& p);
+
 // A press of Z at the fixture: when she has control and within_examine holds, she is stopped,
 // turned toward the fixture and control is taken (global.ok = 0); she is returned. Otherwise
 // nothing changes and the result is nullptr.
