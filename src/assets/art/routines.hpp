@@ -51,6 +51,7 @@ void add_sky_routines(RoutineTable& table);
 void add_ingredient_routines(RoutineTable& table);
 void add_item_icon_routines(RoutineTable& table);
 void add_shop_routines(RoutineTable& table);
+void add_gate_routines(RoutineTable& table);  // puzzles_gates.cpp
 // The monsters, one file a family group (monsters_*.cpp).
 void add_slime_routines(RoutineTable& table);
 void add_still_and_spider_routines(RoutineTable& table);
