@@ -23,6 +23,7 @@ ENGINE_REGISTER(InterruptorLlama);
 void Interruptor::on_create() {
     show_sprite_if_any(*this, "sp_interruptor");
     image_speed = 0;
+    depth = -y;
 }
 
 void Interruptor::on_user(int n) {
