@@ -70,23 +70,7 @@ void check_interruptor(Interruptor& s, int flag, int woken) {
 }
 
 void check_proca(PuzleRoca& holder, int n, double rock_x, double rock_y) {
-    holder.idp = n;
-    holder.agujero_x = holder.x;
-    holder.agujero_y = holder.y;
-    holder.roca_x = rock_x;
-    holder.roca_y = rock_y;
-    if (set(global.puzzleRoca[n])) {
-        rt().create<AgujeroTapado>(holder.agujero_x, holder.agujero_y);
-        remove(holder);
-        return;
-    }
-    auto& hole = rt().create<Agujero>(holder.agujero_x, holder.agujero_y);
-    auto& rock = rt().create<Roca>(rock_x, rock_y);
-    hole.idp = n;
-    rock.idp = n;
-    rock.avisar = holder.id();
-    holder.agujero = hole.id();
-    holder.roca = rock.id();
+    holder.preparar(n, holder.x, holder.y, rock_x, rock_y);
 }
 
 void check_oculto(OOculto& spot, int n) {
@@ -204,10 +188,12 @@ void check_vladora(Torreta& turret, int flag) {
     if (set(global.puzzle[flag])) turret.meta = 1;
 }
 
+// The flag is kept in `pid` as given; one outside the table reads as clear here, and the
+// controller writes no flag for it.
 void check_btime(EliminarBloqueoTime& controller, int flag, int target) {
     controller.pid = flag;
     controller.target = target;
-    if (!set(global.puzzle[flag])) return;
+    if (!global.puzzle.in_range(flag) || !set(global.puzzle[flag])) return;
     rt().each(InterruptorTiempo::static_kind(), [](engine::Instance& i) { i.image_index = 1; });
     remove_barriers();
     remove(controller);

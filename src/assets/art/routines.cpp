@@ -19,6 +19,7 @@ RoutineTable build() {
     add_item_icon_routines(t);
     add_shop_routines(t);
     add_gate_routines(t);
+    add_puzzle_switch_routines(t);
     add_slime_routines(t);
     add_still_and_spider_routines(t);
     add_flyer_routines(t);
