@@ -58,7 +58,8 @@ void Chara0::open_menu() {
 }
 
 void Chara0::pause_key() {
-    for (const char* blocker : {"MenuPausa", "MenuGuardado", "Menu", "Elegir", "AuraChallenge"})
+    for (const char* blocker :
+         {"MenuPausa", "MenuGuardado", "Menu", "Elegir", "Chooser", "AuraChallenge"})
         if (exists_named(blocker)) return;
     bool scene_blocks = false;
     engine::rt().with<Escena>([&](Escena& s) { scene_blocks = scene_blocks || s.blocks_pause(); });
