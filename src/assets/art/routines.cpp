@@ -16,6 +16,7 @@ RoutineTable build() {
     add_ground_routines(t);
     add_sky_routines(t);
     add_ingredient_routines(t);
+    add_puzzle_arena_routines(t);
     add_slime_routines(t);
     add_still_and_spider_routines(t);
     add_flyer_routines(t);

@@ -49,6 +49,7 @@ void add_screen_routines(RoutineTable& table);
 void add_ground_routines(RoutineTable& table);
 void add_sky_routines(RoutineTable& table);
 void add_ingredient_routines(RoutineTable& table);
+void add_puzzle_arena_routines(RoutineTable& table);
 // The monsters, one file a family group (monsters_*.cpp).
 void add_slime_routines(RoutineTable& table);
 void add_still_and_spider_routines(RoutineTable& table);
