@@ -225,8 +225,8 @@ void LLamaPaso::on_create() {
 
 void LLamaPaso::on_step() {
     if (apagando == 1) {
-        image_alpha -= kPaso;
-        if (image_alpha <= 0) rt().destroy(*this);
+        image_alpha = std::max(0.0, image_alpha - kPaso);
+        if (image_alpha < kPaso / 2) rt().destroy(*this);
         return;
     }
     if (image_alpha < 1) {
@@ -267,7 +267,14 @@ bool CTRL_Oni1::cofres_abiertos() {
 
 void CTRL_Oni1::on_step() {
     Chara0* p = rt().find<Chara0>();
-    if (!p || p->y <= y || global.hacer != 4 || global.ok != 1) return;
+    if (!p) return;
+    if (p->y <= y) {
+        arriba_x_ = p->x;
+        arriba_y_ = p->y;
+        visto_ = true;
+        return;
+    }
+    if (global.hacer != 4 || global.ok != 1) return;
     if (cofres_abiertos()) {
         global.ok = 0;
         p->face_down();
@@ -281,8 +288,10 @@ void CTRL_Oni1::on_step() {
         rt().destroy(*this);
         return;
     }
-    p->x = p->xprevious;
-    p->y = p->yprevious;
+    // Back to where she last stood above the line; her previous position is below it when the
+    // gate steps before she does.
+    p->x = visto_ ? arriba_x_ : p->xprevious;
+    p->y = visto_ ? arriba_y_ : p->yprevious;
     bocadillo(dialog_, kFile, kLineNotYet, 2, {p->spdo_ein, p->spdo_abajo});
 }
 

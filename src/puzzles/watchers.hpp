@@ -147,6 +147,8 @@ class CTRL_Oni1 : public HiddenController {
 
   private:
     DialogCursor dialog_;
+    bool visto_ = false;  // she has been seen above the line
+    double arriba_x_ = 0, arriba_y_ = 0;
     static bool cofres_abiertos();
 };
 
