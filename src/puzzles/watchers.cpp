@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "families/enemigo.hpp"
 #include "frame/txt.hpp"
+#include "monsters/breakables.hpp"
 #include "platform/console_services.hpp"
 #include "player/chara0.hpp"
 #include "puzzles/named_fields.hpp"
@@ -41,16 +42,10 @@ constexpr int kStatPuzzle = 10;
 constexpr int kLineLejano = 86;
 
 // Frozen instances count: a notice open mid-fight must not read as a won fight.
-bool any_of(engine::KindByName& kind) {
-    const engine::KindId k = kind.get();
-    return k != engine::kUnknownKind && !rt().all_of(k, true).empty();
-}
 bool any_of(engine::KindId k) { return !rt().all_of(k, true).empty(); }
 
+// The reveal cut-in belongs to the cut-ins' piece.
 engine::KindByName kEscenaP("EscenaP");
-engine::KindByName kBarrilSorpresa("BarrilSorpresa");
-engine::KindByName kFlorGholest("FlorGholest");
-engine::KindByName kFlorTrampa("FlorTrampa");
 
 // The puzzle is done: its flag, the statistics, the barriers shown going, and the watcher gone.
 void resuelto(engine::Instance& watcher, int pid) {
@@ -116,7 +111,8 @@ void Puz_Enemigos::on_create() {
 }
 
 bool Puz_Enemigos::sala_despejada() {
-    return monsters_left() == 0 && !any_of(kBarrilSorpresa) && !any_of(kFlorGholest);
+    return monsters_left() == 0 && !any_of(BarrilSorpresa::static_kind()) &&
+           !any_of(FlorGholest::static_kind());
 }
 
 void Puz_Enemigos::on_alarm(int n) {
@@ -138,7 +134,8 @@ void PuzRocas::on_create() {
 }
 
 bool PuzRocas::huecos_tapados() {
-    return !any_of(Agujero::static_kind()) && !any_of(kFlorTrampa) && !any_of(kFlorGholest);
+    return !any_of(Agujero::static_kind()) && !any_of(FlorTrampa::static_kind()) &&
+           !any_of(FlorGholest::static_kind());
 }
 
 void PuzRocas::on_alarm(int n) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "families/enemigo.hpp"
@@ -294,18 +295,22 @@ TEST_F(Watchers, BarrierGatesClearTheirRoomOnlyWhenOpened) {
     }
 }
 
-// The fight rooms' flags as the level data gives them to their watchers.
-TEST(EnemyRooms, EachListedRoomWatchesItsFlagInTheLevelData) {
+// The fight and screen rooms' flags as the level data gives them to their watchers.
+TEST(WatchedRooms, EachListedRoomWatchesItsFlagInTheLevelData) {
     const game::levels::LevelData d =
         game::levels::load_folder(std::filesystem::path(ORVANE_SOURCE_DIR) / "data" / "levels");
-    for (const game::SalaEnemigos& s : game::kSalasEnemigos) {
+    auto flags_of = [&](std::string_view name, std::string_view word) {
         std::vector<int> flags;
         for (const auto& [number, room] : d.rooms)
-            if (room.name == s.room)
+            if (room.name == name)
                 for (const game::levels::Entry& e : room.entries)
-                    if (e.word == "monsters") flags.push_back(e.numbers[0]);
-        EXPECT_EQ(flags, std::vector<int>{s.flag}) << s.room;
-    }
+                    if (e.word == word) flags.push_back(e.numbers[0]);
+        return flags;
+    };
+    for (const game::SalaEnemigos& s : game::kSalasEnemigos)
+        EXPECT_EQ(flags_of(s.room, "monsters"), std::vector<int>{s.flag}) << s.room;
+    for (const game::SalaEnemigos& s : game::kSalasPantallas)
+        EXPECT_EQ(flags_of(s.room, "screens"), std::vector<int>{s.flag}) << s.room;
 }
 
 }  // namespace
