@@ -4,6 +4,7 @@
 #include "frame/freeze.hpp"
 #include "menus/sin_hp.hpp"
 #include "platform/console_services.hpp"
+#include "puzzles/countdown.hpp"
 #include "state/global.hpp"
 #include "state/sound.hpp"
 #include "state/sounds.hpp"
@@ -18,6 +19,8 @@ constexpr int kDeathStat = 3;
 
 void MenuNoHP::on_create() {
     xbox_send_stat(kDeathStat);
+    // She comes back at her checkpoint with no clock, whether or not it lay in a timed area.
+    reset_countdown();
     play_music(M_Derrota);
     global.ok = 0;
     desactivar(*this);

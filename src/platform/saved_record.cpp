@@ -403,6 +403,8 @@ int partida_c(std::string_view text, double& room_carga) {
     auto staged = stage(text);
     if (!staged) return 0;
     global = std::move(staged->state);
+    // The countdown is not saved: a loaded game starts with none running.
+    global.tiempo_restante = -1;
     room_carga = engine::rt().room_number(indexar_rooms(int(staged->startzone)));
     return 1;
 }

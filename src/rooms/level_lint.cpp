@@ -177,6 +177,25 @@ void oddity_notes(const LevelData& d, LintReport& r) {
     }
 }
 
+// A death inside a timed area puts the countdown away, so a checkpoint that brings her back into
+// a timed room gives her the area's whole time again; the lint tells where that can happen.
+void timed_checkpoint_notes(const LevelData& d, LintReport& r) {
+    std::map<int, int> timed;  // room -> its countdown's seconds
+    for (const auto& [number, room] : d.rooms)
+        for (const Entry& e : room.entries)
+            if (is(e, "timer") && !e.numbers.empty()) timed[number] = e.numbers[0];
+    for (const auto& [number, room] : d.rooms)
+        for (const Entry& e : room.entries) {
+            if (!is(e, "exit") || !e.checkpoint) continue;
+            const auto it = timed.find(e.rooms[0]);
+            if (it == timed.end()) continue;
+            r.notes.push_back({room.file, e.line,
+                               room.name + ": the checkpoint exit to " + e.room_names[0] +
+                                   " leads into a timed room (" + std::to_string(it->second) +
+                                   " s); after a death there the count starts afresh"});
+        }
+}
+
 }  // namespace
 
 LintReport lint(const LevelData& data, bool whole_world) {
@@ -195,6 +214,7 @@ LintReport lint(const LevelData& data, bool whole_world) {
     }
     one_way_notes(data, ls, r);
     oddity_notes(data, r);
+    timed_checkpoint_notes(data, r);
     return r;
 }
 

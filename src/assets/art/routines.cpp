@@ -20,6 +20,7 @@ RoutineTable build() {
     add_shop_routines(t);
     add_gate_routines(t);
     add_puzzle_switch_routines(t);
+    add_puzzle_arena_routines(t);
     add_slime_routines(t);
     add_still_and_spider_routines(t);
     add_flyer_routines(t);

@@ -53,6 +53,7 @@ void add_item_icon_routines(RoutineTable& table);
 void add_shop_routines(RoutineTable& table);
 void add_gate_routines(RoutineTable& table);  // puzzles_gates.cpp
 void add_puzzle_switch_routines(RoutineTable& table);
+void add_puzzle_arena_routines(RoutineTable& table);
 // The monsters, one file a family group (monsters_*.cpp).
 void add_slime_routines(RoutineTable& table);
 void add_still_and_spider_routines(RoutineTable& table);
