@@ -198,6 +198,11 @@ void Oscuridad::pintar_capa() {
 void Oscuridad::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();
     const engine::View& v = rt().view();
+    // The display is set up again just after a dark room starts: the layer takes the new shape.
+    if (surf >= 0 && surf_h > 0 && surf_w != ancho_capa(surf_h)) {
+        liberar_capa();
+        surf_w = 0;
+    }
     if (usaSurf == 1 && preparar_capa()) {
         if (!c.surface_set_target(surf)) return;
         pintar_capa();
