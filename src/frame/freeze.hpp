@@ -27,7 +27,12 @@ class FrozenStuff : public engine::Instance {
     void on_create() override;
 };
 
-// The black cover that stands in for a dark room's darkness while everything is frozen.
+// Where a dark room's darkness and its stand-in draw on the overlay: under everything else
+// drawn there (the display, the bubbles, the pause screen).
+inline constexpr double kDepthOscuridad = 1'000'000;
+
+// The black cover that stands in for a dark room's darkness while everything is frozen; it covers
+// what the darkness covers, the whole overlay.
 class OscuRemp : public engine::Instance {
     ENGINE_KIND(OscuRemp, engine::Instance)
   public:

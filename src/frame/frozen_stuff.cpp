@@ -23,10 +23,7 @@ void Clon::on_create() {
 
 void FrozenStuff::on_create() { image_speed = 0; }
 
-void OscuRemp::on_create() {
-    // Behind anything else drawn on the overlay (the pause screen is drawn over it).
-    depth = 1'000'000;
-}
+void OscuRemp::on_create() { depth = kDepthOscuridad; }
 
 void OscuRemp::on_draw_overlay() {
     engine::Canvas& c = rt().canvas();

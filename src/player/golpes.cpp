@@ -51,6 +51,8 @@ void FX_Contacto::on_create() {
 void FX_Contacto::on_animation_end() { rt().destroy(*this); }
 
 void BrilloFuego::on_create() {
+    if (rt().sprites().has("sp_brillo")) sprite_index = rt().sprites().number_of("sp_brillo");
+    image_speed = 0.1;
     visible = false;
     alarm[kGone] = 60;
 }

@@ -4,6 +4,7 @@
 // - `ctrl`: the one instance of the fairy forest that only names what it wakes is a persistent
 //   switch; what it wakes, object 576, is the fuse Mecha.
 // - `reveal`: EliminarBloqueo, or EliminarBloqueoMultiple when it carries a flag.
+// - `candle`: CandelaPuzzleL for the flame caves' flags 45, 47 and 49, CandelaEstatua otherwise.
 // - `story-gate`, `scenery`: a plain picture (Decorado) that the set-up may remove.
 // - `monster`: the monster base; the room layout names the monster it is.
 // - `checkpoint-mark` (Otedo6) and the room-wide steps (`map`, `set-flag`, `reclose-chest`,
@@ -117,6 +118,13 @@ std::string_view reveal_kind(const Entry& e) {
     return has_label(e, "flag") ? "EliminarBloqueoMultiple" : "EliminarBloqueo";
 }
 
+// The flame caves' three candles are the ones that speak of each other; the other candles of
+// the level data stand by statues.
+std::string_view candle_kind(const Entry& e) {
+    const int flag = e.numbers[0];
+    return flag == 45 || flag == 47 || flag == 49 ? "CandelaPuzzleL" : "CandelaEstatua";
+}
+
 using I = Index;
 
 // clang-format off
@@ -161,8 +169,8 @@ constexpr WordRule kWords[] = {
      }},
     {"story-gate", "Decorado", "N", {I::Step}, false, nullptr,
      [](engine::Instance& i, const Entry& e) { check_hacer(i, n(e, 0)); }},
-    {"candle", "CandelaPuzzleL", "N", {I::Flag}, false, nullptr,
-     [](engine::Instance& i, const Entry& e) { check_candela(as<CandelaPuzzleL>(i), n(e, 0)); }},
+    {"candle", "CandelaPuzzleL", "N", {I::Flag}, false, candle_kind,
+     [](engine::Instance& i, const Entry& e) { check_candela(as<Candela>(i), n(e, 0)); }},
     {"ghost-candle", "CandelaFoghost", "", {}, false, nullptr,
      [](engine::Instance& i, const Entry&) { as<CandelaFoghost>(i).auto_ = 0; }},
     {"flame", "InterruptorLlama", "N", {I::Flag}, false, nullptr,

@@ -144,11 +144,9 @@ void check_hacer(engine::Instance& i, int step) {
     if (global.hacer >= step) remove(i);
 }
 
-void check_candela(CandelaPuzzleL& candle, int flag) {
+void check_candela(Candela& candle, int flag) {
     candle.pid = flag;
-    if (!set(global.puzzle[flag])) return;
-    candle.ok = 1;
-    rt().create<LlamaCand>(candle.x + 23, candle.y + 9);
+    if (set(global.puzzle[flag])) candle.prender();
 }
 
 void set_timer(int seconds) {

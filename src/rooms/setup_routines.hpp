@@ -25,7 +25,7 @@ class GloboP;
 class Puz_Enemigos;
 class Cerradura;
 class GuardiaPortal;
-class CandelaPuzzleL;
+class Candela;
 class CambioPiso;
 class PantallaCambio;
 class CTRLPCambio;
@@ -53,7 +53,7 @@ void check_guardian(GuardiaPortal& guard, int portal);
 void check_portal(PortalG& ring, int portal);
 void check_onirico(engine::Instance& i, int count);
 void check_hacer(engine::Instance& i, int step);
-void check_candela(CandelaPuzzleL& candle, int flag);
+void check_candela(Candela& candle, int flag);
 // Starts a countdown of `seconds` only when none runs.
 void set_timer(int seconds);
 void set_changepiso(CambioPiso& zone, double floor, double cell);

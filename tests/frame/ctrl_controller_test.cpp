@@ -12,6 +12,7 @@
 #include "menus/menu_nohp.hpp"
 #include "menus/sin_hp.hpp"
 #include "platform/gamepad_maper.hpp"
+#include "puzzles/candles.hpp"
 #include "state/bd_magias.hpp"
 #include "state/texts.hpp"
 
@@ -400,29 +401,12 @@ TEST_F(CtrlTest, PuzzleHintNeedsADungeonAndAnUnsolvedPuzzle) {
     EXPECT_EQ(c.hayPuzzleC, 0) << "switch on";
 }
 
-// A candle statue built on the puzzle base: unsolved while unlit.
-struct EstatuaDePrueba : game::Puzle {
-    double ok = 0;
-    bool unsolved() const override { return ok == 0; }
-};
-
-// The counted kind of that name, built on Puzle by the test's class.
-template <class T>
-engine::KindId puzzle_kind(const char* name) {
-    static const engine::KindId k = engine::register_kind<T>(name, game::Puzle::static_kind(), -1);
-    return k;
-}
-
 class PuzzleHintTest : public CtrlTest {
   protected:
     PuzzleHintTest() : c(rt().create<CTRL>(0, 0)) { global.lugar = -10; }
     bool hint() {
         c.on_room_start();
         return c.hayPuzzleC == 1;
-    }
-    template <class T>
-    T& piece(const char* name) {
-        return *static_cast<T*>(rt().create_kind(puzzle_kind<T>(name), 0, 0));
     }
     engine::Instance& plain(const char* name) {
         return *rt().create_kind(testing_support::kind_or_plain(name), 0, 0);
@@ -431,7 +415,7 @@ class PuzzleHintTest : public CtrlTest {
 };
 
 TEST_F(PuzzleHintTest, APuzzlePieceAnswersThroughItsOwnHook) {
-    auto& statue = piece<EstatuaDePrueba>("CandelaEstatua");
+    auto& statue = rt().create<game::CandelaEstatua>(0, 0);  // unsolved while unlit
     EXPECT_TRUE(hint()) << "unlit";
     statue.ok = 1;
     EXPECT_FALSE(hint()) << "lit";

@@ -15,6 +15,7 @@
 #include "frame/camera.hpp"
 #include "frame/freeze.hpp"
 #include "freeze_fixture.hpp"
+#include "puzzles/darkness.hpp"
 #include "state/resizer.hpp"
 
 namespace {
@@ -182,7 +183,8 @@ TEST_F(PauseFreeze, TheMusicPausesAndTheThawResumesItAtTheMusicVolume) {
 
 TEST_F(PauseFreeze, ADarkRoomShowsBlackBehindThePauseAndItsDarknessIsBackAfter) {
     Instance& darkness = make("Oscuridad", 0, 0, -1);
-    make("PauseTestThing", 100, 100, 0);  // a red box
+    static_cast<game::Oscuridad&>(darkness).a = 0;  // see-through, to tell the cover from it
+    make("PauseTestThing", 100, 100, 0);            // a red box
     frames(1);
     EXPECT_EQ(rt().screen().at(105, 105), engine::rgba(255, 0, 0));
     game::freeze_standard();

@@ -82,8 +82,7 @@ const Marker kMarkers[] = {
     {"Enemigo", Show::Dot, kFoe},  // every monster and boss
     {"Torreta", Show::Dot, kFoe},
     {"GloboP", Show::Dot, rgba(255, 120, 190)},
-    {"CandelaPuzzleL", Show::Dot, kFire},
-    {"CandelaFoghost", Show::Dot, kFire},
+    {"Candela", Show::Dot, kFire},  // every candle
     {"npc", Show::Dot, kFigure},
     {"Gato", Show::Dot, kFigure},
     {"GuardiaPortal", Show::Dot, kFigure},

@@ -26,6 +26,7 @@ RoutineTable build() {
     add_flyer_routines(t);
     add_hopper_routines(t);
     add_charger_routines(t);
+    add_light_routines(t);
     return t;
 }
 

@@ -60,5 +60,7 @@ void add_still_and_spider_routines(RoutineTable& table);
 void add_flyer_routines(RoutineTable& table);
 void add_hopper_routines(RoutineTable& table);
 void add_charger_routines(RoutineTable& table);
+// The dark rooms: candles, glows and lava.
+void add_light_routines(RoutineTable& table);
 
 }  // namespace art
