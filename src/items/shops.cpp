@@ -287,7 +287,7 @@ void VentaPocion::offer() {
     }
 }
 
-void VentaPocion::answer() {
+void VentaPA::answer() {
     set_comprando(0);
     if (sel == kOk) {
         speak_line(kFileTienda, kLineaGracias, false);
@@ -397,17 +397,6 @@ void VentaOrbeEx::offer() {
                with(systext_get("buycost"), whole(precio))},
               true);
         alarm[kEnd] = kEndLook;
-    }
-}
-
-void VentaOrbeEx::answer() {
-    set_comprando(0);
-    if (sel == kOk) {
-        speak_line(kFileTienda, kLineaGracias, false);
-        alarm[kReward] = kBubbleLook;
-    } else {
-        speak_line(kFileTienda, kLineaOtroDia, true);
-        alarm[kEnd] = kCancelEnd;
     }
 }
 

@@ -82,6 +82,9 @@ class VentaPA : public engine::Instance, public Comprador {
     ElegirVentaP& open_chooser(const std::string& desc, int icon, double sub, double max);
     // The end: once no bubble is open the camera goes back to her and the sale goes.
     void end_step();
+    // The chooser's answer: `comprando` down, then the thanks (the reward once no bubble is
+    // open) or the goodbye that gives control back (the end after it).
+    void answer();
     engine::InstanceId seller_ = engine::kNoone;
 };
 
@@ -111,7 +114,6 @@ class VentaPocion : public VentaPA {
 
   private:
     void offer();
-    void answer();
     void reward();
 };
 
@@ -142,7 +144,6 @@ class VentaOrbeEx : public VentaPA {
 
   private:
     void offer();
-    void answer();
     void reward();
     void replace_counter();
 };
