@@ -32,7 +32,7 @@ engine::KindByName kViewer("viewer");
 engine::KindByName kCandelaFoghost("CandelaFoghost");
 
 constexpr int kVerSellos = 60, kVerCentro = 30, kAntesOleada = 30, kVerFoco = 40;
-constexpr int kAntesEstallido = 50, kVerJugadora = 30, kAntesFin = 30;
+constexpr int kAntesEstallido = 50, kAntesFin = 30;
 
 std::vector<engine::Instance*> all(engine::KindByName& kind) {
     const engine::KindId k = kind.get();
