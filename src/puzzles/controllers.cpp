@@ -139,6 +139,43 @@ void quitar_marca(engine::InstanceId focus) {
     if (mark && mark->is<objTargetView>()) engine::rt().destroy(*mark);
 }
 
+void paso_pase(engine::Instance& self, int& paso, engine::InstanceId foco, EsperaEnVista& espera,
+               int alarma_paso, int tras_actuar, const std::function<void()>& actuar) {
+    auto& step = self.alarm[std::size_t(alarma_paso)];
+    switch (paso) {
+        case 1:
+            if (espera.passed(foco, self.kind_name())) {
+                paso = 2;
+                step = 60;
+            }
+            break;
+        case 3:
+            actuar();
+            paso = 4;
+            step = tras_actuar;
+            break;
+        case 5:
+            play_FX(S_Barrera);
+            set_view_kind(Jugador::static_kind());
+            paso = 6;
+            break;
+        case 6:
+            if (espera.passed(id_of_first(Jugador::static_kind()), self.kind_name())) {
+                paso = 7;
+                step = 30;
+            }
+            break;
+        case 8:
+            res_view();
+            devolver_control_ctrl(self);
+            quitar_marca(foco);
+            engine::rt().destroy(self);
+            break;
+        default:
+            break;
+    }
+}
+
 engine::Instance* primero_de(int target) {
     engine::Runtime& r = engine::rt();
     if (target >= engine::kFirstPlacedId) return r.get(target);
@@ -172,38 +209,7 @@ void PaseBloqueo::on_alarm(int n) {
 }
 
 void PaseBloqueo::on_step() {
-    switch (paso) {
-        case 1:
-            if (espera_.passed(foco, kind_name())) {
-                paso = 2;
-                alarm[kStep] = 60;
-            }
-            break;
-        case 3:
-            quitar();
-            paso = 4;
-            alarm[kStep] = 120;
-            break;
-        case 5:
-            play_FX(S_Barrera);
-            set_view_kind(Jugador::static_kind());
-            paso = 6;
-            break;
-        case 6:
-            if (espera_.passed(id_of_first(Jugador::static_kind()), kind_name())) {
-                paso = 7;
-                alarm[kStep] = 30;
-            }
-            break;
-        case 8:
-            res_view();
-            devolver_control_ctrl(*this);
-            quitar_marca(foco);
-            rt().destroy(*this);
-            break;
-        default:
-            break;
-    }
+    paso_pase(*this, paso, foco, espera_, kStep, 120, [this] { quitar(); });
 }
 
 // --- EliminarBloqueo ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "engine/core/instance.hpp"
@@ -40,6 +41,14 @@ std::optional<PuntoFoco> punto_foco(engine::KindId kind);
 engine::InstanceId marcar_foco(engine::KindId kind);
 // The pass over, its focus marker goes with it; any other focus stays.
 void quitar_marca(engine::InstanceId focus);
+
+// The pass from the moment the view has set off toward `foco`, one call a frame from the
+// caller's step with its own `paso` (which the caller's step alarm `alarma_paso` advances): the
+// in-view wait, 60 frames, `actuar`, `tras_actuar` frames, the view back to the player and her in
+// view, 30 frames, then control back through the room controller, the focus marker gone and the
+// caller with it.
+void paso_pase(engine::Instance& self, int& paso, engine::InstanceId foco, EsperaEnVista& espera,
+               int alarma_paso, int tras_actuar, const std::function<void()>& actuar);
 
 // A controller's target as the level data writes it: an object number, or an instance id.
 // Its first instance, or nullptr.

@@ -103,40 +103,7 @@ void Revelado::on_alarm(int n) {
 }
 
 void Revelado::on_step() {
-    switch (paso) {
-        case 1:
-            if (espera_.passed(foco, kind_name())) {
-                paso = 2;
-                alarm[kStep] = 60;
-            }
-            break;
-        case 3:
-            actuar();
-            paso = 4;
-            alarm[kStep] = 60;
-            break;
-        case 5:
-            play_FX(S_Barrera);
-            set_view_kind(Jugador::static_kind());
-            paso = 6;
-            break;
-        case 6: {
-            const engine::Instance* p = rt().find<Jugador>();
-            if (espera_.passed(p ? p->id() : engine::kNoone, kind_name())) {
-                paso = 7;
-                alarm[kStep] = 30;
-            }
-            break;
-        }
-        case 8:
-            res_view();
-            devolver_control_ctrl(*this);
-            quitar_marca(foco);
-            rt().destroy(*this);
-            break;
-        default:
-            break;
-    }
+    paso_pase(*this, paso, foco, espera_, kStep, 60, [this] { actuar(); });
 }
 
 // --- EscenaP ------------------------------------------------------------------------------------
