@@ -23,6 +23,7 @@
 namespace game {
 
 ENGINE_REGISTER(ElegirVentaP);
+ENGINE_REGISTER(ElegirTreasures);
 
 namespace {
 
@@ -248,5 +249,7 @@ void ElegirVentaP::draw_buttons() const {
         draw_border(bx, kButtonsY, systext_get(b == kOk ? "OK" : "cancel"));
     }
 }
+
+bool ElegirTreasures::ok_offered() const { return global.monedas >= precio; }
 
 }  // namespace game

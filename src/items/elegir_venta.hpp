@@ -89,4 +89,14 @@ class ElegirVentaP : public Chooser {
     void draw_buttons() const;
 };
 
+// The service chooser of the oracles and the treasure hunter: one service at a price, no
+// quantity to pick, and OK is there only while the gems held reach the price.
+class ElegirTreasures : public ElegirVentaP {
+    ENGINE_KIND(ElegirTreasures, ElegirVentaP)
+  protected:
+    std::string title_key() const override { return "service"; }
+    bool shows_quantity() const override { return false; }
+    bool ok_offered() const override;
+};
+
 }  // namespace game

@@ -32,6 +32,16 @@ engine::RoomDef chests_room(engine::Runtime& rt);   // chests and a buried spot
 engine::RoomDef brewing_room(engine::Runtime& rt);  // the brewing witch's stand-in
 engine::RoomDef shops_room(engine::Runtime& rt);    // the potion seller and the explorer
 
+// The trades' and collections' rooms.
+engine::RoomDef oracles_room(engine::Runtime& rt);    // the two oracles behind their counters
+engine::RoomDef hunter_room(engine::Runtime& rt);     // treasure-hunter statues, asleep and awake
+engine::RoomDef trades_room(engine::Runtime& rt);     // the exchange chain's talkers
+engine::RoomDef offers_room(engine::Runtime& rt);     // the other offers' talkers
+engine::RoomDef tailor_room(engine::Runtime& rt);     // the tailor's shop
+engine::RoomDef recycling_room(engine::Runtime& rt);  // the four recycling bins
+engine::RoomDef museum_room(engine::Runtime& rt);     // the museum's exhibits and signs
+engine::RoomDef auras_room(engine::Runtime& rt);      // monsters that leave their auras
+
 // The puzzles' rooms.
 engine::RoomDef gates_room(engine::Runtime& rt);     // barriers, their switches and gates
 engine::RoomDef arenas_room(engine::Runtime& rt);    // an ambush arena and the room watchers

@@ -145,14 +145,18 @@ struct TestRoom {
 };
 
 constexpr TestRoom kTestRooms[] = {
-    {"test:spells", spells_room},     {"test:effects", effects_room},
-    {"test:slimes", slimes_room},     {"test:still", still_room},
-    {"test:spiders", spiders_room},   {"test:flyers", flyers_room},
-    {"test:hoppers", hoppers_room},   {"test:chargers", chargers_room},
-    {"test:chests", chests_room},     {"test:brewing", brewing_room},
-    {"test:shops", shops_room},       {"test:gates", gates_room},
-    {"test:arenas", arenas_room},     {"test:switches", switches_room},
-    {"test:darkness", darkness_room},
+    {"test:spells", spells_room},       {"test:effects", effects_room},
+    {"test:slimes", slimes_room},       {"test:still", still_room},
+    {"test:spiders", spiders_room},     {"test:flyers", flyers_room},
+    {"test:hoppers", hoppers_room},     {"test:chargers", chargers_room},
+    {"test:chests", chests_room},       {"test:brewing", brewing_room},
+    {"test:shops", shops_room},         {"test:gates", gates_room},
+    {"test:arenas", arenas_room},       {"test:switches", switches_room},
+    {"test:darkness", darkness_room},   {"test:oracles", oracles_room},
+    {"test:hunter", hunter_room},       {"test:trades", trades_room},
+    {"test:offers", offers_room},       {"test:tailor", tailor_room},
+    {"test:recycling", recycling_room}, {"test:museum", museum_room},
+    {"test:auras", auras_room},
 };
 
 }  // namespace

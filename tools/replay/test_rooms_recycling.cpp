@@ -1,0 +1,13 @@
+// The room of the four recycling bins.
+#include "test_room_kit.hpp"
+
+namespace replay {
+
+engine::RoomDef recycling_room(engine::Runtime& rt) {
+    engine::RoomDef def = walled_room(rt, "test:recycling", engine::rgba(60, 100, 50), "bg_hierba");
+    def.placements.push_back(at("CTRL", 0, 0));
+    def.placements.push_back(at("Chara0", 10 * kCell + 24, 8 * kCell + 36));
+    return def;
+}
+
+}  // namespace replay
