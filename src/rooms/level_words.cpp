@@ -97,11 +97,7 @@ void reveal_setup(engine::Instance& i, const Entry& e) {
 
 void turret_facing(engine::Instance& i, int degrees) { i.image_index = std::floor(degrees / 90); }
 
-void suit_offer(engine::Instance& i, const Entry& e) {
-    const int suit = n(e, 0);
-    i.image_index = suit;
-    if (global.trajeDadad[suit] != 0 || global.puzzle[297] == 0) engine::rt().destroy(i);
-}
+void suit_offer(engine::Instance& i, const Entry& e) { check_traje_venta(i, n(e, 0)); }
 
 void bed_after_story(engine::Instance& i, const Entry& e) {
     if (global.hacer <= n(e, 0)) return;

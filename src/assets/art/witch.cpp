@@ -249,8 +249,8 @@ void witch(Frame& f) {
     p.outline();
 }
 
-// A tailor's dummy: one frame per suit on a stand, then the two looks of a suit not yet found
-// (frame 8 under a sheet, frame 9 an empty frame with a question mark).
+// A tailor's dummy: one frame per suit on a stand, then the two looks of a suit not yet owned
+// (frame 8 bare, waiting for a suit on sale; frame 9 under a sheet, for a suit still lost).
 void mannequin(Frame& f) {
     Painter p(f.img);
     const Pixel wood = rgba(150, 104, 60);
@@ -266,12 +266,12 @@ void mannequin(Frame& f) {
         p.ball(24, 13, 12, 2.5, hat);
         p.slab({{17, 12}, {31, 12}, {26, 1}}, hat);
     } else if (suit == 8) {
+        p.slab({{18, 22}, {30, 22}, {35, 42}, {13, 42}}, rgba(196, 178, 150));
+        p.ball(24, 18, 5, 5, rgba(214, 190, 150));
+    } else {
         p.slab({{15, 10}, {33, 10}, {37, 44}, {11, 44}}, rgba(220, 220, 228));
         p.ball(24, 12, 9, 6, rgba(230, 230, 236));
-    } else {
-        p.slab({{18, 22}, {30, 22}, {35, 42}, {13, 42}}, rgba(120, 110, 100));
-        p.ball(24, 18, 5, 5, rgba(160, 150, 140));
-        const Pixel q = rgba(255, 230, 90);
+        const Pixel q = rgba(120, 120, 150);
         p.rect(21, 25, 6, 2, q), p.rect(26, 27, 2, 3, q), p.rect(23, 30, 3, 2, q),
             p.rect(23, 34, 3, 2, q);
     }
