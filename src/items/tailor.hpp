@@ -31,7 +31,7 @@ std::string esoes_traje(int n);
 // Suits 1 to 7, all of them owned.
 bool todos_los_trajes();
 
-// The tailor: the speaker of the shop's bubbles and what the camera looks at while he talks.
+// The tailor: the speaker of the shop's bubbles and what the camera looks at while she talks.
 class Sastre : public npc {
     ENGINE_KIND(Sastre, npc)
   public:

@@ -1,4 +1,4 @@
-// The tailor's scenes: his counter's talks (the first one puts four suits on sale), the sale of
+// The tailor's scenes: her counter's talks (the first one puts four suits on sale), the sale of
 // a suit, and the showing of a bought suit on its mannequin.
 #pragma once
 
@@ -22,7 +22,7 @@ inline constexpr PaginasSastre kPrimeraCharla{1, 19};
 inline constexpr std::array<int, 5> kPaginasDadad = {3, 6, 8, 13, 17};
 inline constexpr PaginasSastre kSaludo{21, 3};
 
-// What the tailor adds after his greeting, by the suits she owns.
+// What the tailor adds after her greeting, by the suits she owns.
 PaginasSastre charla_por_trajes();
 
 // The spots the first talk puts on sale, in the order they appear.
@@ -37,7 +37,7 @@ inline constexpr std::array<PuestoTraje, 4> kPuestosPrimeraCharla{{
     {5, 696, 288},
 }};
 
-// The tailor's counter: an invisible square in front of him that she talks to him through.
+// The tailor's counter: an invisible square in front of her, through which Dadad talks to her.
 class Info_Flor : public Examinable {
     ENGINE_KIND(Info_Flor, Examinable)
   public:

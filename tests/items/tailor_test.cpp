@@ -101,6 +101,8 @@ TEST_F(TailorShop, TheMannequinsAndSpotsFollowTheSuitsOwnedAndBothFlags) {
         global = game::Global{};
         game::carga();
         game::init_trajes();
+        game::systext_load();
+        game::itemtext_load();
         for (int s : c.owned) global.trajeDadad[s] = 1;
         global.puzzle[game::kFlagSastre] = c.flag297;
         global.puzzle[game::kFlagTrufas] = c.flag75;
@@ -185,7 +187,7 @@ TEST_F(Tailor, TheFirstTalkPutsFourSpotsOnSaleFifteenFramesApartThenGivesControl
             << "page " << page;
     }
     frames(30);
-    EXPECT_EQ(rt().count<game::TrajeVenta>(), 0) << "nothing appears while he talks";
+    EXPECT_EQ(rt().count<game::TrajeVenta>(), 0) << "nothing appears while she talks";
     close_bubble();
 
     struct Seen {
@@ -241,6 +243,7 @@ TEST_F(Tailor, LaterTalksGreetThenSpeakOfTheSuitsOwned) {
     }
 
     global.puzzle[game::kFlagSastre] = 1;
+    for (int s = 1; s < 8; ++s) global.trajeDadad[s] = 0;
     own({1, 3});
     rt().create<game::Info_Flor>(kFx, kFy);
     stand_below(2);

@@ -1,11 +1,11 @@
-// The room of the tailor's shop. The tailor stands behind his counter (Info_Flor, cell (12, 4)),
-// with the mannequins in a row on each side of it; she talks to him from just below the counter
-// (x = 600, y = 228). The spots of suits 7, 2, 4 and 5 are where his first talk puts them, in
+// The room of the tailor's shop. The tailor stands behind her counter (Info_Flor, cell (12, 4)),
+// with the mannequins in a row on each side of it; Dadad talks to her from just below the counter
+// (x = 600, y = 228). The spots of suits 7, 2, 4 and 5 are where her first talk puts them, in
 // front of their mannequins, and suit 6's in front of its own; each is set up as the shop's are,
 // so with the flags of a new game none stands yet. She reaches a spot from the cell below it
-// (y = 6 * kCell + 36) and a dressed mannequin from where its spot stood (y = 4 * kCell + 36).
+// (y = 6 * kCell + 36) and a dressed mannequin from just below its stand (y = 252), where its
+// spot stood.
 #include "items/tailor.hpp"
-#include "items/tailor_scenes.hpp"
 #include "test_room_kit.hpp"
 
 namespace replay {
