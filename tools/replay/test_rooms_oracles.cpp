@@ -9,7 +9,7 @@ namespace replay {
 engine::RoomDef oracles_room(engine::Runtime& rt) {
     engine::RoomDef def = walled_room(rt, "test:oracles", engine::rgba(70, 60, 90), "bg_hierba");
     auto centre = [](int cell) { return cell * kCell + 24; };
-    const double figures = 3 * kCell + 28, counters = 4 * kCell + 24;
+    const double figures = 3 * kCell + 38, counters = 4 * kCell + 24;
     auto table = [&rt](engine::Instance& i) {
         i.sprite_index =
             rt.sprites().has("sp_mesa_oraculo") ? rt.sprites().number_of("sp_mesa_oraculo") : -1;

@@ -18,11 +18,9 @@ void crystal_ball(Painter& p, double cx, double cy, double r, Pixel glow) {
 }
 
 void hood(Painter& p, Pixel cloth) {
-    const Pixel dark = shade(cloth, 0.6);
     p.ring(24, 25, 10.5, 10, 3, cloth);
     p.slab({{13, 26}, {16, 26}, {18, 37}, {12, 37}}, cloth);
     p.slab({{32, 26}, {35, 26}, {36, 37}, {30, 37}}, cloth);
-    p.rect(15, 15, 18, 1, dark);
 }
 
 void seer(Frame& f) {
