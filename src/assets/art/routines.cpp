@@ -18,6 +18,7 @@ RoutineTable build() {
     add_ingredient_routines(t);
     add_item_icon_routines(t);
     add_shop_routines(t);
+    add_oracle_routines(t);
     add_gate_routines(t);
     add_puzzle_switch_routines(t);
     add_puzzle_arena_routines(t);

@@ -51,6 +51,7 @@ void add_sky_routines(RoutineTable& table);
 void add_ingredient_routines(RoutineTable& table);
 void add_item_icon_routines(RoutineTable& table);
 void add_shop_routines(RoutineTable& table);
+void add_oracle_routines(RoutineTable& table);
 void add_gate_routines(RoutineTable& table);  // puzzles_gates.cpp
 void add_puzzle_switch_routines(RoutineTable& table);
 void add_puzzle_arena_routines(RoutineTable& table);
