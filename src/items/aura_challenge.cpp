@@ -267,10 +267,9 @@ void AuraChallenge::on_draw_overlay() {
         c.draw_sprite_ext(fx::sprite("sp_relleno_inv"), 0, bx + kFillDx, kFillY, barra, 1, 0, white,
                           a);
     c.set_valign(engine::VAlign::Top);
-    c.set_font(int(global.trueFont1));
+    c.set_font(int(global.trueFont2));
     c.set_halign(engine::HAlign::Center);
     draw_border_ext(mitad, kRankY, str_rango, kRankSep, kRankWidth);
-    c.set_font(int(global.trueFont2));
     c.set_halign(engine::HAlign::Right);
     draw_border(mitad + kClockDx, kFiguresY, str_tiempo);
     c.set_halign(engine::HAlign::Left);

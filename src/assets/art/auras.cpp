@@ -17,8 +17,8 @@ double phase(const Frame& f) { return f.count > 0 ? double(f.index) / f.count : 
 
 // A teardrop flame of light pointing up, centred on (cx, cy), radius r.
 void wisp_body(Painter& p, double cx, double cy, double r, double sway, Pixel c) {
-    p.ellipse(cx, cy, r * 1.6, r * 1.6, with_alpha(c, 40));
-    p.ellipse(cx, cy, r * 1.15, r * 1.15, with_alpha(c, 90));
+    p.ellipse(cx, cy, r * 1.7, r * 1.7, with_alpha(c, 70));
+    p.ellipse(cx, cy, r * 1.25, r * 1.25, with_alpha(c, 130));
     p.polygon({{cx - r * 0.8, cy}, {cx + sway, cy - r * 1.9}, {cx + r * 0.8, cy}},
               with_alpha(c, 200));
     p.ellipse(cx, cy, r * 0.8, r * 0.8, with_alpha(c, 220));
@@ -33,12 +33,12 @@ void aura_wisp(Frame& f) {
     const Pixel c = f.look.color(0, rgba(176, 112, 255));
     const Pixel spark = f.look.color(1, rgba(240, 220, 255));
     const double t = phase(f), cx = f.img.width / 2.0, cy = f.img.height * 0.58;
-    const double r = f.img.width * (0.17 + 0.015 * std::sin(t * 2 * kPi));
+    const double r = f.img.width * (0.2 + 0.02 * std::sin(t * 2 * kPi));
     wisp_body(p, cx, cy, r, r * 0.5 * std::sin(t * 2 * kPi), c);
     for (int k = 0; k < 3; ++k) {
         const double a = (k + t) * 2 * kPi / 3;
         const double sx = cx + std::cos(a) * r * 1.9, sy = cy + std::sin(a) * r * 0.9 - r * 0.3;
-        p.ellipse(sx, sy, 1.6, 1.6, spark);
+        p.ellipse(sx, sy, 2, 2, spark);
     }
 }
 
