@@ -22,8 +22,9 @@ void mover_fuera(engine::Instance& m, bool (*blocked)(engine::Instance&, double 
 void inicio_sala_enemigo(Enemigo& m);
 void muerte_enemigo(Enemigo& m);
 
-// Whether a kill of museum kind `moid` may leave its aura. False until the auras come; a test
-// puts its own rule in (nullptr brings the default back).
+// Whether a kill of museum kind `moid` may leave its aura: the rule the items layer installs as
+// the game loads (regla_aura). With no rule in, a kill never leaves one; a test puts its own rule
+// in (nullptr takes it out).
 bool aura_posible(int moid);
 void set_aura_posible(bool (*rule)(int moid));
 

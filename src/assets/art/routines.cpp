@@ -28,6 +28,7 @@ RoutineTable build() {
     add_hopper_routines(t);
     add_charger_routines(t);
     add_light_routines(t);
+    add_aura_routines(t);
     return t;
 }
 

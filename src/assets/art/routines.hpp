@@ -63,5 +63,7 @@ void add_hopper_routines(RoutineTable& table);
 void add_charger_routines(RoutineTable& table);
 // The dark rooms: candles, glows and lava.
 void add_light_routines(RoutineTable& table);
+// The monster auras, their warning, the tapping challenge's bar and the caught-monster icon.
+void add_aura_routines(RoutineTable& table);
 
 }  // namespace art
