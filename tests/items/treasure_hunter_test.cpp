@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/gfx/canvas.hpp"
 #include "frame/aviso.hpp"
 #include "frame/txt.hpp"
 #include "items/elegir_venta.hpp"
@@ -344,6 +345,12 @@ TEST_F(TreasureHunter, AwakeItRumblesAndOffersTheCountOfItsPlace) {
     EXPECT_EQ(e.precio, 120);
     EXPECT_EQ(e.max_potion, 1);
     EXPECT_EQ(ctrl().comprando, 1);
+    frames(2);
+    engine::Canvas& c = rt().canvas();
+    c.set_font(int(global.trueFont2));
+    EXPECT_DOUBLE_EQ(e.gem_x, e.mitad + game::ElegirVentaP::kRightX - c.string_width("120") -
+                                  game::ElegirVentaP::kGemGap)
+        << "the gem icon just left of the price, set after the chooser was made";
 }
 
 TEST_F(TreasureHunter, BuyingPaysAtOnceAndSaysTheCountOfThatMoment) {
