@@ -185,6 +185,8 @@ void ElegirVentaP::tap_at(double px, double py) {
 // --- drawing ----------------------------------------------------------------------------------
 
 void ElegirVentaP::on_draw_overlay() {
+    // Its caller sets the price only after creating it.
+    place_gem();
     engine::Canvas& c = rt().canvas();
     draw_veil();
     c.set_alpha(a);

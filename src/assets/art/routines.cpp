@@ -29,6 +29,7 @@ RoutineTable build() {
     add_charger_routines(t);
     add_light_routines(t);
     add_aura_routines(t);
+    add_hunter_routines(t);
     return t;
 }
 

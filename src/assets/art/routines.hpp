@@ -65,5 +65,7 @@ void add_charger_routines(RoutineTable& table);
 void add_light_routines(RoutineTable& table);
 // The monster auras, their warning, the tapping challenge's bar and the caught-monster icon.
 void add_aura_routines(RoutineTable& table);
+// The treasure hunter's service icon.
+void add_hunter_routines(RoutineTable& table);
 
 }  // namespace art
