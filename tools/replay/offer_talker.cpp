@@ -6,6 +6,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/keys.hpp"
 #include "items/brewing.hpp"
+#include "items/offers.hpp"
 #include "state/global.hpp"
 #include "world/examine.hpp"
 #include "world/placed_sprite.hpp"
@@ -23,6 +24,15 @@ struct Creador {
 
 constexpr Creador kCreadores[] = {
     {"CAM_Pocima", game::crear_cam_pocima},
+    {"CAM_SUENO", game::crear_cam_sueno},
+    {"IR_FIN", game::crear_ir_fin},
+    {"CAM_Portal", game::crear_cam_portal},
+    {"CAM_Medallon", game::crear_cam_medallon},
+    {"CAM_Trufas", game::crear_cam_trufas},
+    {"CAM_Perlas", game::crear_cam_perlas},
+    {"CAM_Animas", game::crear_cam_animas},
+    {"CAM_Caramelos", game::crear_cam_caramelos},
+    {"CAM_Lagrimas", game::crear_cam_lagrimas},
 };
 
 }  // namespace

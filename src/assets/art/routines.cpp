@@ -30,6 +30,7 @@ RoutineTable build() {
     add_light_routines(t);
     add_aura_routines(t);
     add_hunter_routines(t);
+    add_offer_routines(t);
     return t;
 }
 

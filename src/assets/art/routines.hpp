@@ -67,5 +67,7 @@ void add_light_routines(RoutineTable& table);
 void add_aura_routines(RoutineTable& table);
 // The treasure hunter's service icon.
 void add_hunter_routines(RoutineTable& table);
+// The offers' figures: the portal guards.
+void add_offer_routines(RoutineTable& table);
 
 }  // namespace art
