@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "puzzles/arenas.hpp"
 #include "rooms/layout_lint.hpp"
 #include "rooms/layout_world.hpp"
 #include "rooms/level_words.hpp"
@@ -128,10 +129,11 @@ constexpr std::string_view kAgainstWall[] = {"Cofre",
                                              "MuseoBosses",
                                              "Maniquies",
                                              "TrajeVenta",
-                                             "THunter"};
-constexpr std::string_view kHidden[] = {"MarcaNivel", "TIMER",       "Puz_Enemigos",
-                                        "PuzRocas",   "CTRLPCambio", "objTargetView",
-                                        "Mecha",      "OOculto",     "CambioPiso"};
+                                             "THunter",
+                                             "Interru_CCas"};
+constexpr std::string_view kHidden[] = {"MarcaNivel",  "TIMER",         "Puz_Enemigos", "PuzRocas",
+                                        "CTRLPCambio", "objTargetView", "Mecha",        "OOculto",
+                                        "CambioPiso",  "viewer",        "FX_BGLava"};
 
 template <std::size_t N>
 bool listed(const std::string_view (&list)[N], std::string_view kind) {
@@ -144,9 +146,102 @@ Place place_of(const levels::Entry& e, std::string_view kind) {
     if (blocks_walking(kind)) return Place::Solid;
     if (listed(kAgainstWall, kind)) return Place::AgainstWall;
     if (levels::is_monster_kind(kind)) return Place::Monster;
-    if (listed(kHidden, kind) || kind.starts_with("CTRL_") || kind.starts_with("EliminarBloqueo"))
+    if (listed(kHidden, kind) || kind.starts_with("CTRL_") || kind.starts_with("EliminarBloqueo") ||
+        kind.starts_with("EscenaEne"))
         return Place::Hidden;
     return Place::Free;
+}
+
+// The arena a row places, if it is one.
+const FilaArena* arena_of(const levels::Entry& e) {
+    if (e.word != "arena" || e.numbers.empty()) return nullptr;
+    for (const FilaArena& f : kArenas)
+        if (f.pid == e.numbers[0]) return &f;
+    return nullptr;
+}
+
+// The arena's own cells, which its fight needs open: the middle, where the wave stands and the
+// seals the table fixes in the room.
+std::vector<Cell> fight_cells(const FilaArena& f) {
+    std::vector<Cell> out{cell_at(f.centro.x, f.centro.y)};
+    for (const Pieza& p : f.oleada) {
+        if (p.kind.empty()) break;
+        out.push_back(p.en.sala ? cell_at(p.en.x, p.en.y)
+                                : cell_at(f.centro.x + p.en.x, f.centro.y + p.en.y));
+    }
+    for (int i = 0; i < f.n_sellos; ++i)
+        if (const Punto& s = f.sellos[std::size_t(i)]; s.sala) out.push_back(cell_at(s.x, s.y));
+    return out;
+}
+
+// The way into a fight room (an arena, a room of the castle gauntlet): the doorway she comes
+// through opens on a passage as wide as the seals, walled on both sides, and the controller's
+// line lies a cell past its inner end. So the seals, raised across the passage's inner end once
+// she is over the line, close the way behind her and never stand on her.
+struct Passage {
+    Dir in = kUp;                  // the way she walks in
+    std::vector<Cell> seals;       // the seal cells, relative to the marker's
+    bool beyond_far_seal = false;  // her line is also one across: the controller stands past it
+    int controller = -1;           // rows
+    int marker = -1;
+    int focus = -1;           // a second marker: where the view ends the fight
+    std::optional<Cell> aim;  // the passage opens as near this cell as it can
+    std::vector<Cell> keep;   // the fight's own cells
+    // The controller's cell against the marker's. Her feet box (x - 9 .. x + 9, y + 12 .. y + 27)
+    // is clear of the seals' row once her place is past the cell's top-left corner.
+    Cell controller_offset() const {
+        if (beyond_far_seal) {
+            int far = 0;
+            for (Cell c : seals) far = std::max(far, c.x);
+            return {far + 1, -1};
+        }
+        return step({0, 0}, in, in == kRight || in == kLeft ? 2 : 1);
+    }
+};
+
+std::optional<Passage> passage_of(const levels::Room* r) {
+    if (!r) return std::nullopt;
+    std::optional<Passage> p;
+    std::vector<int> viewers;
+    for (int row = 0; row < int(r->entries.size()); ++row) {
+        const levels::Entry& e = r->entries[std::size_t(row)];
+        if (e.word == "viewer") viewers.push_back(row);
+        if (const FilaArena* f = arena_of(e)) {
+            p.emplace();
+            p->controller = row;
+            switch (f->entrada) {
+                case Entrada::ArribaIzquierdaDe720:
+                case Entrada::Arriba:
+                    p->in = kUp;
+                    break;
+                case Entrada::ArribaIzquierda:
+                    p->in = kUp;
+                    p->beyond_far_seal = true;
+                    break;
+                case Entrada::Abajo:
+                    p->in = kDown;
+                    break;
+                case Entrada::Derecha:
+                    p->in = kRight;
+                    break;
+            }
+            for (int i = 0; i < f->n_sellos; ++i)
+                if (const Punto& s = f->sellos[std::size_t(i)]; !s.sala)
+                    p->seals.push_back({int(s.x) / kCell, int(s.y) / kCell});
+            p->aim = cell_at(f->centro.x, f->centro.y);
+            p->keep = fight_cells(*f);
+        } else if (e.word == "gauntlet") {
+            // Its two seals stand a cell below it, side by side.
+            p.emplace();
+            p->controller = row;
+            p->in = kUp;
+            p->seals = {{0, 0}, {1, 0}};
+        }
+    }
+    if (!p) return p;
+    if (!viewers.empty()) p->marker = viewers[0];
+    if (viewers.size() > 1) p->focus = viewers[1];
+    return p;
 }
 
 std::optional<Cell> rock_of(const levels::Entry& e) {
@@ -165,10 +260,19 @@ Size own_size(const World& world, int room) {
     for (Cell c : world.landings_of(room)) reach(c);
     const levels::Room* r = world.room(room);
     const int rows = r ? int(r->entries.size()) : 0;
+    // A fight entered from below keeps its passage and the controller's row under its cells.
+    int below_fight = 0;
     if (r)
-        for (const levels::Entry& e : r->entries)
+        for (const levels::Entry& e : r->entries) {
             if (const auto rock = rock_of(e)) reach(*rock);
-    Size s{std::max(kMinWidth, far_x + kInset), std::max(kMinHeight, far_y + kInset)};
+            if (const FilaArena* f = arena_of(e))
+                for (Cell c : fight_cells(*f)) {
+                    reach(c);
+                    if (passage_of(r)->in == kUp) below_fight = std::max(below_fight, c.y + 6);
+                }
+        }
+    Size s{std::max(kMinWidth, far_x + kInset),
+           std::max({kMinHeight, far_y + kInset, below_fight})};
     while ((s.w - 2) * (s.h - 2) < 40 + 5 * rows) grow(s);
     return s;
 }
@@ -212,13 +316,14 @@ std::vector<int> walk_grid(int w, int h, const std::vector<Ground>& ground, Cell
 
 // What a cell is kept for; a marked cell stays open floor and holds no other row.
 enum Mark : std::uint16_t {
-    kLanding = 1,   // an arrival point
-    kStart = 2,     // the player's place
-    kZone = 4,      // an exit zone
-    kDoorStep = 8,  // the floor in front of a doorway
-    kLane = 16,     // a rock's run or the cell it is pushed from
-    kHole = 32,     // the rock's hole
-    kGateWay = 64,  // the corridor of the gate
+    kLanding = 1,    // an arrival point
+    kStart = 2,      // the player's place
+    kZone = 4,       // an exit zone
+    kDoorStep = 8,   // the floor in front of a doorway
+    kLane = 16,      // a rock's run or the cell it is pushed from
+    kHole = 32,      // the rock's hole
+    kGateWay = 64,   // the corridor of the gate
+    kPassage = 128,  // a fight room's way in and the fight's own cells
 };
 constexpr std::uint16_t kStandingSpots = kLanding | kStart | kZone | kDoorStep;
 
@@ -263,12 +368,17 @@ class Builder {
           at_(kinds.size()),
           extras_(extras),
           extra_at_(extras.size()),
-          marker_(marker) {}
+          marker_(marker),
+          passage_(passage_of(data_)) {}
 
     bool build() {
         frame();
         fix_data_cells();
-        choose_start();
+        if (passage_) {
+            if (!lay_passage()) return false;
+        } else {
+            choose_start();
+        }
         if (!lay_rock_lanes()) return false;
         drop_unreachable_landings();
         lay_exits();
@@ -276,6 +386,7 @@ class Builder {
         trace_routes();
         raise_clusters();
         if (!place_rows()) return false;
+        place_focus();
         place_extras();
         return true;
     }
@@ -319,6 +430,12 @@ class Builder {
     void fix_data_cells();
     void drop_unreachable_landings();
     void choose_start();
+    // The fight room's passage, her place at its doorway end: false when none fits.
+    bool lay_passage();
+    bool passage_fits(Cell marker) const;
+    // The second camera marker of a fight: beside the room's first candle, else beside the exit
+    // of the way on.
+    void place_focus();
     bool lay_rock_lanes();
     void lay_exits();
     // The directions to try for an exit beside `front`: toward the nearest edge first.
@@ -370,6 +487,7 @@ class Builder {
     std::vector<std::optional<Cell>> extra_at_;
     std::string marker_;
     std::optional<Cell> marker_at_;
+    std::optional<Passage> passage_;
 };
 
 std::vector<int> Builder::walk(Cell from, bool gates_open, bool around_holes) const {
@@ -512,6 +630,110 @@ void Builder::choose_start() {
         }
     start_ = best.value_or(Cell{w_ / 2, h_ / 2});
     mark_[at(start_)] |= kStart;
+}
+
+struct PassageCells {
+    std::vector<Cell> floor;  // the seals' cells and the cells behind them, her place among them
+    std::vector<Cell> walls;  // both sides of it
+    Cell start, controller;
+};
+
+PassageCells passage_cells(const Passage& p, Cell marker) {
+    PassageCells out;
+    const Dir back = opposite(p.in);
+    std::vector<Cell> seals;
+    for (Cell s : p.seals) seals.push_back({marker.x + s.x, marker.y + s.y});
+    for (Cell g : seals) out.floor.push_back(g);
+    for (Cell g : seals) out.floor.push_back(step(g, back));
+    for (Cell g : seals)
+        for (Dir d : across(p.in)) {
+            const Cell side = step(g, d);
+            if (std::find(seals.begin(), seals.end(), side) != seals.end()) continue;
+            out.walls.push_back(side);
+            out.walls.push_back(step(side, back));
+        }
+    out.start = step(marker, back);
+    const Cell off = p.controller_offset();
+    out.controller = {marker.x + off.x, marker.y + off.y};
+    return out;
+}
+
+bool Builder::passage_fits(Cell marker) const {
+    const PassageCells cells = passage_cells(*passage_, marker);
+    auto free_floor = [&](Cell c) {
+        return interior(c) && !wall_[at(c)] && !rock_[at(c)] && mark_[at(c)] == 0 &&
+               holder_[at(c)] < 0;
+    };
+    auto in = [](const std::vector<Cell>& v, Cell c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
+    for (Cell c : cells.floor)
+        if (!free_floor(c)) return false;
+    for (Cell c : cells.walls) {
+        if (!inside(c)) return false;
+        if (interior(c) && (rock_[at(c)] || mark_[at(c)] != 0 || holder_[at(c)] >= 0)) return false;
+    }
+    if (!free_floor(cells.controller) || in(cells.floor, cells.controller) ||
+        in(cells.walls, cells.controller))
+        return false;
+    for (Cell c : passage_->keep)
+        if (!interior(c) || rock_[at(c)] || in(cells.floor, c) || in(cells.walls, c) ||
+            c == cells.controller)
+            return false;
+    // The way back is the doorway behind her place.
+    return on_border(step(cells.start, opposite(passage_->in)));
+}
+
+bool Builder::lay_passage() {
+    const Passage& p = *passage_;
+    const bool along_x = p.in == kUp || p.in == kDown;
+    // The seals' line: two cells in from the wall she comes through.
+    const int line = p.in == kUp ? h_ - 3 : p.in == kDown ? 2 : p.in == kRight ? 2 : w_ - 3;
+    const int length = along_x ? w_ : h_;
+    const int aim = p.aim ? (along_x ? p.aim->x : p.aim->y) : length / 2;
+    for (int k = 0; k < 2 * length; ++k) {
+        const int v = aim + (k % 2 == 0 ? k / 2 : -(k + 1) / 2);
+        const Cell marker = along_x ? Cell{v, line} : Cell{line, v};
+        if (!inside(marker) || !passage_fits(marker)) continue;
+        const PassageCells cells = passage_cells(p, marker);
+        for (Cell c : cells.walls) wall_[at(c)] = 1;
+        for (Cell c : cells.floor) mark_[at(c)] |= kPassage;
+        for (Cell c : p.keep) mark_[at(c)] |= kPassage;
+        start_ = cells.start;
+        mark_[at(start_)] |= kStart;
+        mark_[at(cells.controller)] |= kPassage;
+        holder_[at(cells.controller)] = p.controller;
+        at_[std::size_t(p.controller)] = cells.controller;
+        if (p.marker >= 0) {
+            holder_[at(marker)] = p.marker;
+            at_[std::size_t(p.marker)] = marker;
+        }
+        return true;
+    }
+    return false;
+}
+
+void Builder::place_focus() {
+    if (!passage_ || passage_->focus < 0) return;
+    const int row = passage_->focus;
+    std::optional<Cell> target;
+    for (int r = 0; r < rows() && !target; ++r)
+        if (data_->entries[std::size_t(r)].word == "candle") target = at_[std::size_t(r)];
+    if (!target)
+        for (const PlacedExit& e : exits_)
+            if (!ways_[std::size_t(e.way)].back_at_start) {
+                target = e.front;
+                break;
+            }
+    if (!target) return;
+    for (Dir d : kDirs) {
+        const Cell c = step(*target, d);
+        if (!vacant(c) || route_[at(c)]) continue;
+        if (const auto was = at_[std::size_t(row)]) holder_[at(*was)] = -1;
+        holder_[at(c)] = row;
+        at_[std::size_t(row)] = c;
+        return;
+    }
 }
 
 // Each rock gets a straight run of two to four free cells to its hole, the side with more room
@@ -973,7 +1195,8 @@ RoomMap Builder::finish() const {
             const Cell c{x, y};
             const std::size_t i = at(c);
             const std::uint32_t v = hash(room_, c, 1);
-            if (route_[i]) {
+            // What stands in a fight room's passage stands on plain floor.
+            if (route_[i] && !((mark_[i] & kPassage) && holder_[i] >= 0)) {
                 m.floor[i] = gid(TileRow::Path, int(v % 4));
             } else {
                 const int k = int(v % 100);

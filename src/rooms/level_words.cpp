@@ -11,6 +11,7 @@
 //   `clear-cat-flags`, `flag-rule`, `bed-after-story`): the level marker MarcaNivel, not an
 //   exit, so Otedo6's mark never sends the player to the exit zones' default room.
 // - `text` (RFINAL's house label) and `sign-text`: signs whose text is their own.
+// - `arena N`: the ambush arena whose fight is flag N (the row of kArenas with that pid).
 #include "rooms/level_words.hpp"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "items/museum.hpp"
 #include "items/tailor.hpp"
 #include "items/treasure_statue.hpp"
+#include "puzzles/arenas.hpp"
 #include "puzzles/balloons.hpp"
 #include "puzzles/candles.hpp"
 #include "puzzles/controllers.hpp"
@@ -119,6 +121,12 @@ std::string_view reveal_kind(const Entry& e) {
 std::string_view candle_kind(const Entry& e) {
     const int flag = e.numbers[0];
     return flag == 45 || flag == 47 || flag == 49 ? "CandelaPuzzleL" : "CandelaEstatua";
+}
+
+std::string_view arena_kind(const Entry& e) {
+    for (const FilaArena& f : kArenas)
+        if (f.pid == e.numbers[0]) return f.member;
+    return "EscenaEneBiblio";
 }
 
 using I = Index;
@@ -234,6 +242,16 @@ constexpr WordRule kWords[] = {
     {"checkpoint-mark", "MarcaNivel", "", {}, false, nullptr,
      [](engine::Instance& i, const Entry&) { as<MarcaNivel>(i)._checkpoint = 1; }},
     {"bed-after-story", "MarcaNivel", "N", {I::Step}, false, nullptr, bed_after_story},
+    {"arena", "EscenaEneBiblio", "N", {I::Flag}, false, arena_kind, nullptr},
+    {"viewer", "viewer", "", {}, false, nullptr, nullptr},
+    {"gauntlet", "CTRL_CastilloPi", "", {}, false, nullptr, nullptr},
+    {"barrier", "Bloqueo", "", {}, false, nullptr, nullptr},
+    {"maze-gate", "CTRL_Lab", "", {}, false, nullptr, nullptr},
+    {"maze-barriers", "CTRL_Lab2", "", {}, false, nullptr, nullptr},
+    {"volcano-gate", "CTRL_PuertaVolcan1", "", {}, false, nullptr, nullptr},
+    {"volcano-barriers", "CTRL_BloqueoCuevaV1", "", {}, false, nullptr, nullptr},
+    {"punishment-switch", "Interru_CCas", "", {}, false, nullptr, nullptr},
+    {"lava-glow", "FX_BGLava", "", {}, false, nullptr, nullptr},
 };
 // clang-format on
 
@@ -294,6 +312,10 @@ std::string check_indices(const Entry& e) {
             return std::to_string(v) + " is outside the " + std::string(index_name(what)) + " (0-" +
                    std::to_string(limit - 1) + ")";
     }
+    if (e.word == "arena" && !e.numbers.empty() &&
+        std::none_of(kArenas.begin(), kArenas.end(),
+                     [&](const FilaArena& f) { return f.pid == e.numbers[0]; }))
+        return std::to_string(e.numbers[0]) + " is the flag of no arena";
     return {};
 }
 

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "puzzles/arenas.hpp"
 #include "rooms/layout_lint.hpp"
 #include "rooms/level_data.hpp"
 #include "rooms/level_rooms.hpp"
@@ -315,6 +317,150 @@ TEST(Layouts, AGateClosesTheWayOfTheLastExit) {
             EXPECT_EQ(rest[index(m, cell_of(*e))], !is_gated) << name << " row " << e->row;
             EXPECT_TRUE(open[index(m, cell_of(*e))]) << name << " row " << e->row;
         }
+    }
+}
+
+// The fight rooms: walking in by the way in, she crosses the controller's line within a few
+// steps, her feet by then clear of every seal; the seals rise on open floor, never where she
+// arrives, and once they stand the fight's own cells (its middle and its wave) and the room's
+// other exits lie beyond them, while the cells themselves were open floor she reached before.
+struct FightRoom {
+    const char* room;
+    const char* controller;
+};
+// clang-format off
+const FightRoom kFightRooms[] = {
+    {"Biblioteca7", "EscenaEneBiblio"},   {"BosqueFeericoI", "EscenaEneBosqueF"},
+    {"TorreE6", "EscenaEneTorreE"},       {"DunasBlancas6", "EscenaEneDunas"},
+    {"GrutaInfernal21", "EscenaEneInfernal"},
+    {"CastilloP2", "CTRL_CastilloPi"},    {"CastilloP3", "CTRL_CastilloPi"},
+    {"CastilloP4", "CTRL_CastilloPi"},    {"CastilloP5", "CTRL_CastilloPi"},
+    {"CastilloP6", "CTRL_CastilloPi"},    {"CastilloP7", "CTRL_CastilloPi"},
+    {"CastilloP8", "CTRL_CastilloPi"},    {"CastilloP9", "CTRL_CastilloPi"},
+    {"CastilloP10", "CTRL_CastilloPi"},   {"CastilloP11", "CTRL_CastilloPi"},
+};
+// clang-format on
+
+std::unique_ptr<game::EscenaEne> arena_named(std::string_view kind) {
+    if (kind == "EscenaEneBiblio") return std::make_unique<game::EscenaEneBiblio>();
+    if (kind == "EscenaEneBosqueF") return std::make_unique<game::EscenaEneBosqueF>();
+    if (kind == "EscenaEneTorreE") return std::make_unique<game::EscenaEneTorreE>();
+    if (kind == "EscenaEneDunas") return std::make_unique<game::EscenaEneDunas>();
+    if (kind == "EscenaEneInfernal") return std::make_unique<game::EscenaEneInfernal>();
+    return nullptr;
+}
+
+const MapObject* first_of(const RoomMap& m, std::string_view kind) {
+    for (const MapObject& o : m.instances)
+        if (o.kind == kind) return &o;
+    return nullptr;
+}
+
+// The cells reached from `from` past the walls and the `blocked` cells.
+std::vector<bool> reached_past(const RoomMap& m, Cell from, const std::vector<Cell>& blocked) {
+    const auto walls = solid_walls(m);
+    std::vector<bool> seen(walls.size(), false);
+    std::vector<Cell> todo{from};
+    seen[index(m, from)] = true;
+    while (!todo.empty()) {
+        const Cell c = todo.back();
+        todo.pop_back();
+        for (Cell n :
+             {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}}) {
+            if (n.x < 0 || n.y < 0 || n.x >= m.width || n.y >= m.height) continue;
+            if (seen[index(m, n)] || walls[index(m, n)] != 0 ||
+                std::count(blocked.begin(), blocked.end(), n) != 0)
+                continue;
+            seen[index(m, n)] = true;
+            todo.push_back(n);
+        }
+    }
+    return seen;
+}
+
+TEST(Layouts, AFightRoomsSealsCloseThePassageBehindHer) {
+    constexpr double kCellPx = game::maps::kCell;
+    for (const FightRoom& f : kFightRooms) {
+        SCOPED_TRACE(f.room);
+        const RoomMap m = layout(number(f.room));
+        const MapObject* ctrl = first_of(m, f.controller);
+        ASSERT_NE(ctrl, nullptr);
+        const MapObject& her = player(m);
+        const Cell start = cell_of(her);
+        const std::unique_ptr<game::EscenaEne> arena = arena_named(f.controller);
+
+        // The seals' top-left corners and the fight's cells, as the controllers make them.
+        std::vector<std::pair<double, double>> seals;
+        std::vector<Cell> fight;
+        if (arena) {
+            const MapObject* viewer = first_of(m, "viewer");
+            ASSERT_NE(viewer, nullptr);
+            const game::FilaArena& row = arena->fila();
+            for (int i = 0; i < row.n_sellos; ++i) {
+                const game::Punto& p = row.sellos[std::size_t(i)];
+                seals.emplace_back(p.sala ? p.x : viewer->x + p.x, p.sala ? p.y : viewer->y + p.y);
+            }
+            fight.push_back(game::maps::cell_at(row.centro.x, row.centro.y));
+            for (const game::Pieza& p : row.oleada) {
+                if (p.kind.empty()) break;
+                fight.push_back(
+                    p.en.sala ? game::maps::cell_at(p.en.x, p.en.y)
+                              : game::maps::cell_at(row.centro.x + p.en.x, row.centro.y + p.en.y));
+            }
+        } else {
+            seals = {{ctrl->x, ctrl->y + 48}, {ctrl->x + 48, ctrl->y + 48}};
+        }
+        std::vector<Cell> sealed;
+        for (const auto& [x, y] : seals) sealed.push_back(game::maps::cell_at(x, y));
+
+        const auto open = game::maps::reachable(m, start, true);
+        const auto walls = solid_walls(m);
+        for (Cell c : sealed) {
+            EXPECT_EQ(walls[index(m, c)], 0) << "a seal in a wall at " << c.x << "," << c.y;
+            EXPECT_TRUE(open[index(m, c)]) << "a seal off her floor at " << c.x << "," << c.y;
+            EXPECT_NE(c, start) << "a seal where she arrives";
+        }
+        for (Cell c : fight) {
+            EXPECT_EQ(walls[index(m, c)], 0) << "a fight cell in a wall at " << c.x << "," << c.y;
+            EXPECT_TRUE(open[index(m, c)]) << "a fight cell she cannot reach";
+            EXPECT_NE(c, start);
+        }
+
+        // She walks straight on from her place through the seal cell in front of it.
+        const auto ahead =
+            std::find_if(sealed.begin(), sealed.end(), [&](Cell c) { return adjacent(c, start); });
+        ASSERT_NE(ahead, sealed.end()) << "no seal in front of her place";
+        const double dx = ahead->x - start.x, dy = ahead->y - start.y;
+        auto crossed = [&](double px, double py) {
+            if (arena) {
+                arena->x = ctrl->x;
+                arena->y = ctrl->y;
+                return arena->cruzada(px, py);
+            }
+            return py < ctrl->y;  // the gauntlet's line: she is above it
+        };
+        EXPECT_FALSE(crossed(her.x, her.y)) << "over the line as she arrives";
+        int walked = 0;
+        double px = her.x, py = her.y;
+        while (!crossed(px, py) && walked < 3 * kCellPx) {
+            px += dx;
+            py += dy;
+            ++walked;
+        }
+        ASSERT_TRUE(crossed(px, py)) << "not over the line three cells on";
+        // Her feet box as she crosses: clear of every seal.
+        for (const auto& [sx, sy] : seals) {
+            const bool apart =
+                px + 9 < sx || px - 9 >= sx + kCellPx || py + 27 < sy || py + 12 >= sy + kCellPx;
+            EXPECT_TRUE(apart) << "a seal on her at " << sx << "," << sy;
+        }
+
+        // With the seals up, her way back is all she reaches from where she arrived.
+        const auto behind = reached_past(m, start, sealed);
+        for (Cell c : fight) EXPECT_FALSE(behind[index(m, c)]) << "the fight is not closed off";
+        int exits_behind = 0;
+        for (const MapObject* e : exit_zones(m)) exits_behind += behind[index(m, cell_of(*e))];
+        EXPECT_EQ(exits_behind, 1) << "only the way she came lies behind the seals";
     }
 }
 

@@ -3,10 +3,8 @@
 // barriers' controller (object 46). Struck by wind or lightning, the switch opens the gap with
 // the camera pass: the view flies to the barriers, they fade, and it flies back to her.
 #include "engine/core/runtime.hpp"
-#include "families/blanco.hpp"
 #include "puzzles/controllers.hpp"
 #include "puzzles/switches.hpp"
-#include "state/global.hpp"
 #include "test_room_kit.hpp"
 #include "world/barriers.hpp"
 
@@ -18,24 +16,6 @@ constexpr int kCols = 30, kRows = 20;
 constexpr int kSwitchFlag = 88;
 constexpr int kController = 46;  // EliminarBloqueo
 constexpr int kBarrier = 161;    // Bloqueo
-
-// The room's switch answers a strike as a plain puzzle switch does: its flag, its thrown frame
-// and its controller's event, in the kind's own way wherever the kind answers the strike itself.
-class InterruptorDeSala : public game::InterruptorPuzzle {
-    ENGINE_KIND(InterruptorDeSala, game::InterruptorPuzzle)
-  public:
-    void on_user(int n) override {
-        const bool off = image_index == 0 && game::global.ok != 0;
-        Parent::on_user(n);
-        if (n != game::Blanco::kUserPulsado || !off || image_index != 0) return;
-        game::global.puzzle[idp] = 1;
-        image_index = 1;
-        const engine::KindId woken = engine::kinds().find_number(ctrl);
-        if (woken == engine::kUnknownKind) return;
-        for (engine::Instance* c : rt().all_of(woken)) rt().perform_user(*c, 0);
-    }
-};
-ENGINE_REGISTER(InterruptorDeSala);
 
 }  // namespace
 
@@ -65,7 +45,7 @@ engine::RoomDef gates_room(engine::Runtime& rt) {
             static_cast<game::Bloqueo&>(i).pid = kSwitchFlag;
         }));
     def.placements.push_back(
-        at("InterruptorDeSala", 5 * kCell, 12 * kCell, [](engine::Instance& i) {
+        at("InterruptorPuzzle", 5 * kCell, 12 * kCell, [](engine::Instance& i) {
             auto& s = static_cast<game::Interruptor&>(i);
             s.idp = kSwitchFlag;
             s.ctrl = kController;

@@ -1,0 +1,7 @@
+#include "puzzles/viewer.hpp"
+
+namespace game {
+
+ENGINE_REGISTER(viewer);
+
+}  // namespace game
