@@ -27,6 +27,7 @@ RoutineTable build() {
     add_hopper_routines(t);
     add_charger_routines(t);
     add_light_routines(t);
+    add_exchange_routines(t);
     return t;
 }
 

@@ -62,5 +62,7 @@ void add_hopper_routines(RoutineTable& table);
 void add_charger_routines(RoutineTable& table);
 // The dark rooms: candles, glows and lava.
 void add_light_routines(RoutineTable& table);
+// The exchange chain's items.
+void add_exchange_routines(RoutineTable& table);
 
 }  // namespace art
