@@ -1,7 +1,7 @@
 // The exchange chain's items, one icon a frame in the chain's order: the old boot, the fishing
 // rod, the big fish, the ball of wool, the scarf, the clay pot, the honey jar, the music box, the
 // painted fan, the silver spoon and the wishing stone. Each is drawn in proportion to the frame,
-// so the strip reads at any size.
+// so the strip reads at any size. Also the red flowers that the desert's gardener grows.
 #include <array>
 #include <cmath>
 
@@ -156,6 +156,36 @@ using Item = void (*)(const Canvas&);
 constexpr std::array<Item, 11> kItems{boot,  rod,       fish, wool,  scarf, pot,
                                       honey, music_box, fan,  spoon, stone};
 
+// Option colour 0: the petals. A thick clump of blossoms on leaves, so that the patch reads on
+// grass and on sand alike.
+void flower_patch(Frame& f) {
+    Painter p(f.img);
+    const double w = f.img.width, h = f.img.height;
+    const Pixel petal = f.look.color(0, rgba(224, 48, 60)), leaf = rgba(50, 120, 45);
+    Lcg rng(std::uint32_t(f.number) * 7 + 3);
+    for (int k = 0; k < 9; ++k)
+        p.ellipse(w * (0.2 + 0.6 * rng.below(100) / 100.0),
+                  h * (0.45 + 0.4 * rng.below(100) / 100.0), w * 0.09, h * 0.05,
+                  shade(leaf, 0.9 + 0.2 * (k % 2)));
+    // Blossoms from the back row to the front, so the nearer ones overlap the farther.
+    constexpr std::array<std::pair<double, double>, 7> kBlossoms{{{0.3, 0.3},
+                                                                  {0.62, 0.26},
+                                                                  {0.46, 0.44},
+                                                                  {0.2, 0.58},
+                                                                  {0.76, 0.52},
+                                                                  {0.4, 0.72},
+                                                                  {0.64, 0.76}}};
+    for (const auto& [bx, by] : kBlossoms) {
+        const double cx = w * bx, cy = h * by, r = w * 0.075;
+        for (int q = 0; q < 5; ++q) {
+            const double a = q * 2 * kPi / 5 - kPi / 2;
+            p.ball(cx + std::cos(a) * r, cy + std::sin(a) * r, r * 0.8, r * 0.8, petal);
+        }
+        p.ellipse(cx, cy, r * 0.5, r * 0.5, rgba(250, 210, 70));
+    }
+    p.outline();
+}
+
 void exchange_item(Frame& f) {
     Painter p(f.img);
     const Canvas c{p, double(f.img.width), double(f.img.height)};
@@ -165,6 +195,9 @@ void exchange_item(Frame& f) {
 
 }  // namespace
 
-void add_exchange_routines(RoutineTable& t) { t["exchange_item"] = exchange_item; }
+void add_exchange_routines(RoutineTable& t) {
+    t["exchange_item"] = exchange_item;
+    t["flower_patch"] = flower_patch;
+}
 
 }  // namespace art
