@@ -31,6 +31,7 @@ RoutineTable build() {
     add_aura_routines(t);
     add_hunter_routines(t);
     add_offer_routines(t);
+    add_exchange_routines(t);
     return t;
 }
 

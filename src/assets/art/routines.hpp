@@ -69,5 +69,7 @@ void add_aura_routines(RoutineTable& table);
 void add_hunter_routines(RoutineTable& table);
 // The offers' figures: the portal guards.
 void add_offer_routines(RoutineTable& table);
+// The exchange chain's items.
+void add_exchange_routines(RoutineTable& table);
 
 }  // namespace art
