@@ -6,8 +6,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/keys.hpp"
 #include "items/brewing.hpp"
-#include "items/offers.hpp"
 #include "items/exchange.hpp"
+#include "items/offers.hpp"
 #include "state/global.hpp"
 #include "world/examine.hpp"
 #include "world/placed_sprite.hpp"
@@ -34,11 +34,15 @@ constexpr Creador kCreadores[] = {
     {"CAM_Animas", game::crear_cam_animas},
     {"CAM_Caramelos", game::crear_cam_caramelos},
     {"CAM_Lagrimas", game::crear_cam_lagrimas},
-    {"CAM_Pocima", game::crear_cam_pocima}, {"CAM_1", game::crear_cam_n<1>},
-    {"CAM_2", game::crear_cam_n<2>},        {"CAM_3", game::crear_cam_n<3>},
-    {"CAM_4", game::crear_cam_n<4>},        {"CAM_5", game::crear_cam_n<5>},
-    {"CAM_6", game::crear_cam_n<6>},        {"CAM_7", game::crear_cam_n<7>},
-    {"CAM_8", game::crear_cam_n<8>},        {"CAM_9", game::crear_cam_n<9>},
+    {"CAM_1", game::crear_cam_n<1>},
+    {"CAM_2", game::crear_cam_n<2>},
+    {"CAM_3", game::crear_cam_n<3>},
+    {"CAM_4", game::crear_cam_n<4>},
+    {"CAM_5", game::crear_cam_n<5>},
+    {"CAM_6", game::crear_cam_n<6>},
+    {"CAM_7", game::crear_cam_n<7>},
+    {"CAM_8", game::crear_cam_n<8>},
+    {"CAM_9", game::crear_cam_n<9>},
     {"CAM_10", game::crear_cam_n<10>},
 };
 
