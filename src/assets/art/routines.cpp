@@ -27,6 +27,9 @@ RoutineTable build() {
     add_hopper_routines(t);
     add_charger_routines(t);
     add_light_routines(t);
+    // The recycling bins and the museum.
+    add_recycling_routines(t);
+    add_museum_routines(t);
     return t;
 }
 

@@ -62,5 +62,8 @@ void add_hopper_routines(RoutineTable& table);
 void add_charger_routines(RoutineTable& table);
 // The dark rooms: candles, glows and lava.
 void add_light_routines(RoutineTable& table);
+// The recycling bins (recycling.cpp) and the museum's exhibits and signs (museum.cpp).
+void add_recycling_routines(RoutineTable& table);
+void add_museum_routines(RoutineTable& table);
 
 }  // namespace art
