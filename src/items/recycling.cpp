@@ -93,7 +93,8 @@ void Contenedor::on_create() {
     if (const Reciclaje* r = reciclaje_of(kind_name())) {
         item = r->item;
         precio = r->precio;
-        show_sprite_if_any(*this, r->sprite);
+        show_sprite_if_any(*this, "sp_contenedores");
+        image_index = double(r - kReciclajes.data());
     }
 }
 

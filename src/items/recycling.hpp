@@ -10,20 +10,20 @@
 
 namespace game {
 
-// One bin: its kind name, the item it buys and the gems it pays a unit.
+// One bin: its kind name, the item it buys and the gems it pays a unit. A bin shows the frame of
+// the bins' strip that is its row's place in the table.
 struct Reciclaje {
     const char* bin;
     int item;
     double precio;
-    const char* sprite;
 };
 
 // clang-format off
 inline constexpr std::array<Reciclaje, 4> kReciclajes{{
-    {"ContenedorHueso", 11, 5, "sp_contenedor_hueso"},  // monster's bone
-    {"ContenedorVital", 12, 4, "sp_contenedor_vital"},  // life flower
-    {"ContendorKohel",  13, 2, "sp_contenedor_kohel"},  // Kohel herb (the kind is spelled so)
-    {"ContenedorOtedo", 14, 3, "sp_contenedor_otedo"},  // Otedo leaf
+    {"ContenedorHueso", 11, 5},  // monster's bone
+    {"ContenedorVital", 12, 4},  // life flower
+    {"ContendorKohel",  13, 2},  // Kohel herb (the kind is spelled so)
+    {"ContenedorOtedo", 14, 3},  // Otedo leaf
 }};
 // clang-format on
 

@@ -57,7 +57,7 @@ const std::array<KindLook, 28>& kinds() {
         {Shape::Imp, rgba(240, 170, 60)},    {Shape::Imp, rgba(90, 160, 230)},
         {Shape::Eye, rgba(240, 240, 240)},   {Shape::Slime, rgba(90, 200, 90)},
         {Shape::Slime, rgba(80, 140, 230)},  {Shape::Slime, rgba(230, 80, 100)},
-        {Shape::Slime, rgba(170, 90, 220)},  {Shape::Bat, rgba(90, 70, 110)},
+        {Shape::Slime, rgba(235, 190, 50)},  {Shape::Bat, rgba(90, 70, 110)},
         {Shape::Worm, rgba(210, 150, 120)},  {Shape::Sprout, rgba(230, 200, 60)},
         {Shape::Flower, rgba(190, 60, 200)}, {Shape::Bomb, rgba(240, 120, 180)},
         {Shape::Imp, rgba(120, 200, 200)},   {Shape::Rock, rgba(150, 130, 110)},

@@ -1,5 +1,6 @@
-// The recycling bins: a green metal bin with the recycling arrows on its front and, heaped on
-// its open top, the material it buys ("ware": "bone", "flower", "herb" or "leaf").
+// The recycling bins, one frame a bin: a metal bin with the recycling arrows on its front and,
+// on its open top, the material it buys: frame 0 a bone, 1 a life flower, 2 a Kohel herb, 3 an
+// Otedo leaf, each bin in its own shade of green.
 #include "assets/art/routines.hpp"
 
 namespace art {
@@ -44,7 +45,9 @@ void leaf(Painter& p, double cx, double cy) {
 
 void recycling_bin(Frame& f) {
     Painter p(f.img);
-    const Pixel metal = f.look.color(0, rgba(60, 130, 90));
+    const Pixel shades[] = {rgba(60, 130, 90), rgba(60, 140, 112), rgba(74, 124, 74),
+                            rgba(106, 138, 60)};
+    const Pixel metal = shades[f.index % 4];
     p.block(8, 18, 32, 28, metal);
     p.block(5, 14, 38, 6, shade(metal, 1.2));
     for (int x = 14; x < 38; x += 8) p.rect(x, 22, 2, 20, shade(metal, 0.75));
@@ -54,15 +57,20 @@ void recycling_bin(Frame& f) {
     p.polygon({{24, 23}, {28, 27}, {20, 27}}, mark);
     p.polygon({{31, 36}, {26, 39}, {30, 32}}, mark);
     p.polygon({{17, 36}, {18, 32}, {22, 39}}, mark);
-    const std::string ware = f.look.str("ware", "bone");
-    if (ware == "flower")
-        flower(p, 24, 9);
-    else if (ware == "herb")
-        herb(p, 24, 8);
-    else if (ware == "leaf")
-        leaf(p, 24, 9);
-    else
-        bone(p, 24, 10);
+    switch (f.index % 4) {
+        case 1:
+            flower(p, 24, 9);
+            break;
+        case 2:
+            herb(p, 24, 8);
+            break;
+        case 3:
+            leaf(p, 24, 9);
+            break;
+        default:
+            bone(p, 24, 10);
+            break;
+    }
     p.outline();
 }
 
