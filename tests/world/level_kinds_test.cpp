@@ -129,7 +129,7 @@ TEST_F(PlacedLook, EachKindTakesItsCataloguePictureAndVisibility) {
         {"Cofre",          "sp_cofre",          true,  false, 0},
         {"OOculto",        "",                  false, false, 1},
         {"THunter",        "sp_thunt",          true,  false, 1},
-        {"MuseoBosses",    "",                  true,  false, 0},
+        {"MuseoBosses",    "sp_museo_bosses",   true,  false, 0},
         {"Maniquies",      "sp_maniquies",      true,  false, 0},
         {"TrajeVenta",     "sp_icono_traje",    true,  false, 0},
         {"GuardiaPortal",  "",                  true,  false, 0.025},

@@ -32,6 +32,9 @@ RoutineTable build() {
     add_hunter_routines(t);
     add_offer_routines(t);
     add_exchange_routines(t);
+    // The recycling bins and the museum.
+    add_recycling_routines(t);
+    add_museum_routines(t);
     return t;
 }
 

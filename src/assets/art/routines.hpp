@@ -71,5 +71,8 @@ void add_hunter_routines(RoutineTable& table);
 void add_offer_routines(RoutineTable& table);
 // The exchange chain's items.
 void add_exchange_routines(RoutineTable& table);
+// The recycling bins (recycling.cpp) and the museum's exhibits and signs (museum.cpp).
+void add_recycling_routines(RoutineTable& table);
+void add_museum_routines(RoutineTable& table);
 
 }  // namespace art
