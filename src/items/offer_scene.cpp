@@ -91,15 +91,17 @@ const OfferRow& OfferScene::row() const {
 
 void OfferScene::reward() { show_prize(prize()); }
 
-TXT& OfferScene::bubble(const OfferLines& lines) {
-    TXT& t = rt().create<TXT>(x, y);
+TXT& OfferScene::bubble(const OfferLines& lines) { return offer_bubble(*this, lines, talker); }
+
+TXT& offer_bubble(engine::Instance& where, const OfferLines& lines, engine::InstanceId speaker) {
+    TXT& t = where.rt().create<TXT>(where.x, where.y);
     const int pages = std::clamp(lines.n, 1, kMaxPages);
     t.n = pages;
     DialogCursor cur;
     dialog_init(cur, lines.file, lines.line);
     for (int i = 0; i < pages; ++i) {
         t.txt[std::size_t(i)] = dialog_get(cur);
-        t.per[std::size_t(i)] = i + 1 == lines.dadad ? kHablaChara : talker;
+        t.per[std::size_t(i)] = i + 1 == lines.dadad ? kHablaChara : speaker;
     }
     dialog_close(cur);
     return t;

@@ -97,6 +97,10 @@ class OfferScene : public Escena, public Preguntador {
     void answer();
 };
 
+// A bubble at `where` holding `lines`, each page spoken by `speaker` but the one Dadad speaks.
+// Its default hand-back gives control back when it closes.
+TXT& offer_bubble(engine::Instance& where, const OfferLines& lines, engine::InstanceId speaker);
+
 // Creates scene S for `talker`, at the talker's place, and opens it. The creator has stopped
 // Dadad and taken control.
 template <class S>

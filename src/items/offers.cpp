@@ -89,21 +89,6 @@ bool hecho(int flag) { return global.puzzle[flag] != 0; }
 
 int sprite(const char* name) { return engine::rt().sprites().number_of(name); }
 
-// A bubble of `lines`, every page spoken by `speaker`; its default hand-back gives control back
-// when it closes.
-void decir(engine::Instance& talker, const OfferLines& lines, engine::InstanceId speaker) {
-    TXT& t = talker.rt().create<TXT>(talker.x, talker.y);
-    const int pages = std::clamp(lines.n, 1, kMaxPages);
-    t.n = pages;
-    DialogCursor cur;
-    dialog_init(cur, lines.file, lines.line);
-    for (int i = 0; i < pages; ++i) {
-        t.txt[std::size_t(i)] = dialog_get(cur);
-        t.per[std::size_t(i)] = speaker;
-    }
-    dialog_close(cur);
-}
-
 // The talker's number field `pid` (a guard's portal); 0 for a talker without one.
 double pid_de(engine::Instance& talker) {
     struct Lector : engine::FieldVisitor {
@@ -148,7 +133,7 @@ bool crear_cam_sueno(engine::Instance& talker) {
 
 bool crear_ir_fin(engine::Instance& talker) {
     if (global.oniricos < kOniricoCount) {
-        decir(talker, kSinOniricos, kHablaChara);
+        offer_bubble(talker, kSinOniricos, kHablaChara);
         return true;
     }
     // The book does not speak: Dadad reads its offer herself.
@@ -160,7 +145,7 @@ bool crear_ir_fin(engine::Instance& talker) {
 
 bool crear_cam_portal(engine::Instance& talker) {
     if (tiene(kPlumas) < kPeaje) {
-        decir(talker, kSinPlumas, talker.id());
+        offer_bubble(talker, kSinPlumas, talker.id());
         return true;
     }
     crear_oferta<CAM_Portal>(talker).pid = pid_de(talker);

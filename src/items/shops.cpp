@@ -455,14 +455,17 @@ void VentaVendedor::on_alarm(int n) {
 
 // --- counters -------------------------------------------------------------------------------
 
-bool Mostrador::serves() const {
+bool puede_atender(const engine::Instance& counter, double reach, double span) {
     if (global.ok != 1) return false;
-    const Chara0* p = rt().find<Chara0>();
-    if (!p || rt().count<VentaPA>() > 0) return false;
-    const engine::Box mine = rt().box_of(*p), its = rt().box_of(*this);
-    if (!mine.valid || !its.valid || engine::box_distance(mine, its) >= kReach) return false;
-    return std::fabs(p->x - x) <= kSpan;
+    engine::Runtime& rt = counter.rt();
+    const Chara0* p = rt.find<Chara0>();
+    if (!p || rt.count<VentaPA>() > 0) return false;
+    const engine::Box mine = rt.box_of(*p), its = rt.box_of(counter);
+    if (!mine.valid || !its.valid || engine::box_distance(mine, its) >= reach) return false;
+    return std::fabs(p->x - counter.x) <= span;
 }
+
+bool Mostrador::serves() const { return puede_atender(*this, kReach, kSpan); }
 
 void Mostrador::on_key_press(int key) {
     if (key == engine::key::z && serves()) served();

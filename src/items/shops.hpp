@@ -158,6 +158,10 @@ class VentaVendedor : public VentaPA {
 
 // --- the counters ---------------------------------------------------------------------------
 
+// Whether she may be served at `counter`: she has control, stands less than `reach` from it
+// and within `span` of its x, and no sale (VentaPA) runs.
+bool puede_atender(const engine::Instance& counter, double reach, double span);
+
 // A counter answers the action key when she has control, stands less than kReach from it and
 // within kSpan of its x, and no sale runs: she stops facing up, control goes and its sale
 // starts.

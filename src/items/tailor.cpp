@@ -205,14 +205,7 @@ void TrajeVenta::on_create() {
     image_speed = 0;
 }
 
-bool TrajeVenta::serves() const {
-    if (global.ok != 1) return false;
-    const Chara0* p = rt().find<Chara0>();
-    if (!p || rt().count<VentaPA>() > 0) return false;
-    const engine::Box mine = rt().box_of(*p), its = rt().box_of(*this);
-    if (!mine.valid || !its.valid || engine::box_distance(mine, its) >= kReach) return false;
-    return std::fabs(p->x - x) <= kSpan;
-}
+bool TrajeVenta::serves() const { return puede_atender(*this, kReach, kSpan); }
 
 void TrajeVenta::on_key_press(int key) {
     if (key != engine::key::z || !serves()) return;
