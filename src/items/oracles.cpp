@@ -92,27 +92,9 @@ void VentaPista::on_create() {
     begin(figura());
 }
 
-void VentaPista::on_alarm(int n) {
-    switch (n) {
-        case kStart:
-            offer();
-            break;
-        case kOpenChooser:
-            open_service();
-            break;
-        case kAnswer:
-            answer_service();
-            break;
-        case kReward:
-            reward();
-            break;
-        case kEnd:
-            if (!bubble_open()) arm_ctrl(CTRL::kRollGems, kRollGems);
-            end_step();
-            break;
-        default:
-            break;
-    }
+void VentaPista::ended() {
+    if (!bubble_open()) arm_ctrl(CTRL::kRollGems, kRollGems);
+    end_step();
 }
 
 void VentaPista::offer() {
@@ -127,7 +109,7 @@ void VentaPista::offer() {
         alarm[kEnd] = kEndLook;
 }
 
-void VentaPista::open_service() {
+void VentaPista::open_ware() {
     if (bubble_open()) {
         alarm[kOpenChooser] = kBubbleLook;
         return;
@@ -153,7 +135,7 @@ std::vector<std::string> VentaPista::paginas_pista() const {
     return pages;
 }
 
-void VentaPista::answer_service() {
+void VentaPista::answered() {
     if (sel == kOk) {
         bubble(paginas_pista(), seller_, true);
         alarm[kReward] = kBubbleLook;

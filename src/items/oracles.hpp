@@ -56,7 +56,6 @@ class VentaPista : public VentaPA {
     std::string resultado;
 
     void on_create() override;
-    void on_alarm(int n) override;
     void visit_fields(engine::FieldVisitor& v) override;
 
     // The pages told once OK is chosen.
@@ -69,10 +68,11 @@ class VentaPista : public VentaPA {
     virtual int icono() const = 0;
 
   private:
-    void offer();
-    void open_service();
-    void answer_service();
-    void reward();
+    void offer() override;
+    void open_ware() override;
+    void answered() override;
+    void reward() override;
+    void ended() override;
 };
 
 class VentaMedallones : public VentaPista {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "engine/core/collision.hpp"
@@ -77,33 +78,14 @@ constexpr Peldano kEscalera[] = {
     {10, 14, kAny, 5, {18, 500, 1, D::Ob8, 0}},
 };
 
+// The counter's picture of each DibujoExplorador, in the enum's order.
+constexpr const char* kDibujos[] = {"sp_ob1",         "sp_ob5",         "sp_ob7",
+                                    "sp_ob8",         "sp_pocima_roja", "sp_pocima_azul",
+                                    "sp_llave_cofre", "sp_ve_explo"};
+static_assert(std::size(kDibujos) == std::size_t(DibujoExplorador::Propio) + 1);
+
 void show_dibujo(engine::Instance& i, DibujoExplorador d) {
-    switch (d) {
-        case D::Ob1:
-            show_sprite_if_any(i, "sp_ob1");
-            break;
-        case D::Ob5:
-            show_sprite_if_any(i, "sp_ob5");
-            break;
-        case D::Ob7:
-            show_sprite_if_any(i, "sp_ob7");
-            break;
-        case D::Ob8:
-            show_sprite_if_any(i, "sp_ob8");
-            break;
-        case D::PocimaRoja:
-            show_sprite_if_any(i, "sp_pocima_roja");
-            break;
-        case D::PocimaAzul:
-            show_sprite_if_any(i, "sp_pocima_azul");
-            break;
-        case D::Llave:
-            show_sprite_if_any(i, "sp_llave_cofre");
-            break;
-        case D::Propio:
-            show_sprite_if_any(i, "sp_ve_explo");
-            break;
-    }
+    show_sprite_if_any(i, kDibujos[std::size_t(d)]);
 }
 
 bool holds(const Peldano& p) {
@@ -248,29 +230,8 @@ double VentaPocion::max_compra() const {
     return std::min(pays, limite - held(int(ido)));
 }
 
-void VentaPocion::on_alarm(int n) {
-    switch (n) {
-        case kStart:
-            offer();
-            break;
-        case kOpenChooser:
-            if (bubble_open())
-                alarm[kOpenChooser] = kBubbleLook;
-            else
-                open_chooser(itemtext_get(pocion().desc), icono, 0, max_compra());
-            break;
-        case kAnswer:
-            answer();
-            break;
-        case kReward:
-            reward();
-            break;
-        case kEnd:
-            end_step();
-            break;
-        default:
-            break;
-    }
+void VentaPocion::ware_chooser() {
+    open_chooser(itemtext_get(pocion().desc), icono, 0, max_compra());
 }
 
 void VentaPocion::offer() {
@@ -285,6 +246,35 @@ void VentaPocion::offer() {
               true);
         alarm[kEnd] = kEndLook;
     }
+}
+
+void VentaPA::on_alarm(int n) {
+    switch (n) {
+        case kStart:
+            offer();
+            break;
+        case kOpenChooser:
+            open_ware();
+            break;
+        case kAnswer:
+            answered();
+            break;
+        case kReward:
+            reward();
+            break;
+        case kEnd:
+            ended();
+            break;
+        default:
+            break;
+    }
+}
+
+void VentaPA::open_ware() {
+    if (bubble_open())
+        alarm[kOpenChooser] = kBubbleLook;
+    else
+        ware_chooser();
 }
 
 void VentaPA::answer() {
@@ -346,30 +336,13 @@ void VentaOrbeEx::on_create() {
     begin(Vendedor2::static_kind());
 }
 
-void VentaOrbeEx::on_alarm(int n) {
-    switch (n) {
-        case kStart:
-            offer();
-            break;
-        case kOpenChooser:
-            if (bubble_open())
-                alarm[kOpenChooser] = kBubbleLook;
-            else
-                open_chooser(itemtext_get("item_brief_" + whole(cod_ido)), icono, icono_sub, 1);
-            break;
-        case kAnswer:
-            answer();
-            break;
-        case kReward:
-            reward();
-            break;
-        case kEnd:
-            set_comprando(0);
-            end_step();
-            break;
-        default:
-            break;
-    }
+void VentaOrbeEx::ware_chooser() {
+    open_chooser(itemtext_get("item_brief_" + whole(cod_ido)), icono, icono_sub, 1);
+}
+
+void VentaOrbeEx::ended() {
+    set_comprando(0);
+    end_step();
 }
 
 void VentaOrbeEx::offer() {
@@ -435,22 +408,18 @@ void VentaOrbeEx::replace_counter() {
 
 void VentaVendedor::on_create() { begin(Vendedor1::static_kind()); }
 
-void VentaVendedor::on_alarm(int n) {
-    if (n == kStart) {
-        DialogCursor cur;
-        dialog_init(cur, kFileExplorador, kLineaInfo);
-        TXT& t = rt().create<TXT>(x, y);
-        t.n = kLineasInfo;
-        for (int i = 0; i < kLineasInfo; ++i) {
-            t.txt[std::size_t(i)] = dialog_get(cur);
-            t.per[std::size_t(i)] = seller_ != engine::kNoone ? seller_ : kHablaNadie;
-        }
-        dialog_close(cur);
-        t.dok = 1;
-        alarm[kEnd] = kEndLook;
-    } else if (n == kEnd) {
-        end_step();
+void VentaVendedor::offer() {
+    DialogCursor cur;
+    dialog_init(cur, kFileExplorador, kLineaInfo);
+    TXT& t = rt().create<TXT>(x, y);
+    t.n = kLineasInfo;
+    for (int i = 0; i < kLineasInfo; ++i) {
+        t.txt[std::size_t(i)] = dialog_get(cur);
+        t.per[std::size_t(i)] = seller_ != engine::kNoone ? seller_ : kHablaNadie;
     }
+    dialog_close(cur);
+    t.dok = 1;
+    alarm[kEnd] = kEndLook;
 }
 
 // --- counters -------------------------------------------------------------------------------

@@ -69,9 +69,24 @@ class VentaPA : public engine::Instance, public Comprador {
     std::string obj;  // the ware's name
 
     void on_draw() override {}
+    // The sale's steps, each run by its alarm through the hooks below.
+    void on_alarm(int n) override;
     void visit_fields(engine::FieldVisitor& v) override;
 
   protected:
+    // --- the steps a sale fills in ------------------------------------------------------------
+    // kStart: the seller's offer.
+    virtual void offer() {}
+    // kOpenChooser. Default: once no bubble is open, the ware's chooser.
+    virtual void open_ware();
+    virtual void ware_chooser() {}
+    // kAnswer. Default: answer().
+    virtual void answered() { answer(); }
+    // kReward.
+    virtual void reward() {}
+    // kEnd. Default: end_step().
+    virtual void ended() { end_step(); }
+
     // Control off, the world frozen and the camera on the seller.
     void begin(engine::KindId seller);
     // A bubble of `pages` spoken by the seller; dok 1 gives control back as it closes.
@@ -104,7 +119,6 @@ class VentaPocion : public VentaPA {
     int icono = -1;
 
     void on_create() override;
-    void on_alarm(int n) override;
     // The most the chooser offers: what the gems pay for and what the stack has room for (a
     // count of -1, never held, taken as 0).
     double max_compra() const;
@@ -113,8 +127,9 @@ class VentaPocion : public VentaPA {
     virtual const PocionEnVenta& pocion() const = 0;
 
   private:
-    void offer();
-    void reward();
+    void offer() override;
+    void ware_chooser() override;
+    void reward() override;
 };
 
 class VentaPAzul : public VentaPocion {
@@ -139,12 +154,13 @@ class VentaOrbeEx : public VentaPA {
     double icono_sub = 0;
 
     void on_create() override;
-    void on_alarm(int n) override;
     void visit_fields(engine::FieldVisitor& v) override;
 
   private:
-    void offer();
-    void reward();
+    void offer() override;
+    void ware_chooser() override;
+    void reward() override;
+    void ended() override;
     void replace_counter();
 };
 
@@ -153,7 +169,9 @@ class VentaVendedor : public VentaPA {
     ENGINE_KIND(VentaVendedor, VentaPA)
   public:
     void on_create() override;
-    void on_alarm(int n) override;
+
+  private:
+    void offer() override;
 };
 
 // --- the counters ---------------------------------------------------------------------------

@@ -170,36 +170,20 @@ void VentaTraje::visit_fields(engine::FieldVisitor& v) {
 void VentaTraje::on_create() { begin(Sastre::static_kind()); }
 
 void VentaTraje::on_alarm(int n) {
-    switch (n) {
-        case kStart:
-            offer();
-            break;
-        case kOpenChooser:
-            if (bubble_open())
-                alarm[kOpenChooser] = kBubbleLook;
-            else
-                open_chooser(itemtext_get("item_brief_8"), kSpriteTrajeIcono, id_traje, 1);
-            break;
-        case kAnswer:
-            answered();
-            break;
-        case kReward:
-            reward();
-            break;
-        case kShowing:
-            if (rt().count<Aviso2>() > 0) {
-                alarm[kShowing] = kNoticeLook;
-                break;
-            }
-            rt().create<EscenaManiqui>(x, y).id_traje = id_traje;
-            rt().destroy(*this);
-            break;
-        case kEnd:
-            end_step();
-            break;
-        default:
-            break;
+    if (n != kShowing) {
+        VentaPA::on_alarm(n);
+        return;
     }
+    if (rt().count<Aviso2>() > 0) {
+        alarm[kShowing] = kNoticeLook;
+        return;
+    }
+    rt().create<EscenaManiqui>(x, y).id_traje = id_traje;
+    rt().destroy(*this);
+}
+
+void VentaTraje::ware_chooser() {
+    open_chooser(itemtext_get("item_brief_8"), kSpriteTrajeIcono, id_traje, 1);
 }
 
 void VentaTraje::offer() {

@@ -82,9 +82,10 @@ class VentaTraje : public VentaPA {
     void visit_fields(engine::FieldVisitor& v) override;
 
   private:
-    void offer();
-    void answered();
-    void reward();
+    void offer() override;
+    void ware_chooser() override;
+    void answered() override;
+    void reward() override;
 };
 
 // The showing of a bought suit: the camera goes to its mannequin, which changes from bare to
