@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "engine/core/collision.hpp"
@@ -78,14 +77,33 @@ constexpr Peldano kEscalera[] = {
     {10, 14, kAny, 5, {18, 500, 1, D::Ob8, 0}},
 };
 
-// The counter's picture of each DibujoExplorador, in the enum's order.
-constexpr const char* kDibujos[] = {"sp_ob1",         "sp_ob5",         "sp_ob7",
-                                    "sp_ob8",         "sp_pocima_roja", "sp_pocima_azul",
-                                    "sp_llave_cofre", "sp_ve_explo"};
-static_assert(std::size(kDibujos) == std::size_t(DibujoExplorador::Propio) + 1);
-
 void show_dibujo(engine::Instance& i, DibujoExplorador d) {
-    show_sprite_if_any(i, kDibujos[std::size_t(d)]);
+    switch (d) {
+        case D::Ob1:
+            show_sprite_if_any(i, "sp_ob1");
+            break;
+        case D::Ob5:
+            show_sprite_if_any(i, "sp_ob5");
+            break;
+        case D::Ob7:
+            show_sprite_if_any(i, "sp_ob7");
+            break;
+        case D::Ob8:
+            show_sprite_if_any(i, "sp_ob8");
+            break;
+        case D::PocimaRoja:
+            show_sprite_if_any(i, "sp_pocima_roja");
+            break;
+        case D::PocimaAzul:
+            show_sprite_if_any(i, "sp_pocima_azul");
+            break;
+        case D::Llave:
+            show_sprite_if_any(i, "sp_llave_cofre");
+            break;
+        case D::Propio:
+            show_sprite_if_any(i, "sp_ve_explo");
+            break;
+    }
 }
 
 bool holds(const Peldano& p) {
